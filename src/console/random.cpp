@@ -1,0 +1,41 @@
+#include "console/random.h"
+
+#include <bit>
+#include <cmath>
+
+#include "console/program_end.h"
+
+namespace numbra {
+namespace {
+
+constexpr std::uint32_t Multiplier = 0xFD43FD;
+constexpr std::uint32_t Increment = 0xC39EC3;
+constexpr std::uint32_t StateMask = 0xFFFFFF;
+constexpr float StateRange = 16777216.0f;
+
+}  // namespace
+
+float RandomGenerator::NextRandom() {
+  RandomState =
+      static_cast<std::uint32_t>((std::uint64_t{RandomState} * Multiplier + Increment) & StateMask);
+  return static_cast<float>(RandomState) / StateRange;
+}
+
+void RandomGenerator::SeedRandom(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto w2 = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
+  const auto w3 = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
+  RandomState = (RandomState & 0xFF) | ((w2 ^ w3) << 8);
+}
+
+float Floor(double value) {
+  return static_cast<float>(std::floor(value));
+}
+
+std::int16_t RoundToInteger(float value) {
+  const float rounded = std::nearbyint(value);  // the default mode rounds half to even
+  if (!(rounded >= -32768.0f && rounded <= 32767.0f)) throw FatalError{Overflow, "RoundToInteger"};
+  return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace numbra

@@ -1,0 +1,59 @@
+// The 80x25 text screen as a plain value: cells, cursor and cursor style.
+//
+// Rows and columns count from 1. Rows 1 to 24 form the text window that line
+// ends scroll; row 25 never scrolls. The cursor column can be 81, the
+// pending-wrap position reached by writing in column 80: the next printable
+// character first moves to the next row, while a line end moves down only once.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace numbra {
+
+enum class CursorStyle { Hidden, Underline, Block };
+
+class Screen {
+ public:
+  static constexpr int Rows = 25;
+  static constexpr int Columns = 80;
+  static constexpr int WindowRows = 24;
+  static constexpr int PendingWrapColumn = Columns + 1;
+
+  Screen();
+
+  // Writes one printable character at the cursor by the character rule.
+  void PutChar(char c);
+  // Column 1 of the next row; on row 24 or 25 the text window scrolls instead.
+  void LineEnd();
+  // Scrolls rows 1 to 24 up by one; row 24 becomes blank. The cursor stays.
+  void ScrollWindow();
+  // Blanks every row and homes the cursor.
+  void Clear();
+  // Sets the cursor without any check; callers validate positions.
+  void SetCursor(int row, int column);
+
+  int CursorRow() const { return cursorRow_; }
+  int CursorColumn() const { return cursorColumn_; }
+  bool PendingWrap() const { return cursorColumn_ == PendingWrapColumn; }
+  CursorStyle Style() const { return style_; }
+  void SetStyle(CursorStyle style) { style_ = style; }
+
+  char Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  void SetCell(int row, int column, char c) { cells_[row - 1][column - 1] = c; }
+  // One row as 80 characters.
+  std::string Row(int row) const;
+  // The whole screen as 25 rows of 80 characters, one per line.
+  std::string Dump() const;
+
+  bool operator==(const Screen&) const = default;
+
+ private:
+  std::array<std::array<char, Columns>, Rows> cells_;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  CursorStyle style_ = CursorStyle::Hidden;
+};
+
+}  // namespace numbra

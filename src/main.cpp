@@ -1,0 +1,13 @@
+// numbra: a five-digit number-guessing game with scripture questions between
+// the guesses, for an 80x25 text console.
+#include "console/console.h"
+#include "console/terminal.h"
+#include "shell/game_flow.h"
+
+int main() {
+  return numbra::RunInTerminal([](numbra::Platform& platform) {
+    numbra::Console console(platform);
+    numbra::Program program(console);
+    return numbra::RunProgram(program);
+  });
+}

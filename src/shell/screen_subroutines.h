@@ -1,0 +1,18 @@
+// The small routines every screen uses: the cursor request, the star frame,
+// the counting pause and the bell.
+#pragma once
+
+#include "shell/program.h"
+
+namespace numbra {
+
+// Clears the screen when ClearPending is 1 (and resets it), otherwise moves
+// the cursor to CursorRow + 1, CursorColumn + 1.
+void PlaceCursor(Program& program);
+// The box of asterisks on rows 2 to 6, columns 2 to 79; leaves its inside alone.
+void DrawFrame(Program& program);
+// Lets the given number of counting steps pass; a count below 1 gives none.
+void Pause(Program& program, float steps);
+void Bell(Program& program);
+
+}  // namespace numbra
