@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/headless_platform.h"
@@ -109,7 +110,7 @@ std::string ScreenRowWith(std::string_view text, int column) {
 }
 
 // What the generator holds after the menu seeded a fresh one with these values.
-std::uint32_t StateSeededWith(std::initializer_list<double> seeds) {
+std::uint32_t StateSeededWith(const std::vector<double>& seeds) {
   RandomGenerator generator;
   for (double seed : seeds) generator.SeedRandom(seed);
   return generator.RandomState;
@@ -182,7 +183,7 @@ TEST(MenuLoop, KeysSeedTheGeneratorWithTenPerPollUpToTheKeyThatEntersTheGame) {
     const char* name;
     std::vector<std::pair<std::string, std::int64_t>> keysAtPoll;  // poll 0: waiting from the start
     float game;
-    std::initializer_list<double> seeds;
+    std::vector<double> seeds;
     std::int64_t polls;
   };
   const std::vector<Case> cases = {
