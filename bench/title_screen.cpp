@@ -1,0 +1,18 @@
+#include "title_screen.h"
+
+#include "console/headless_platform.h"
+#include "shell/game_flow.h"
+
+namespace numbra::bench {
+
+std::vector<std::string> TitleScreenRows() {
+  HeadlessPlatform platform;
+  Console console(platform);
+  Program program(console);
+  TitleScreen(program);
+  std::vector<std::string> rows;
+  for (int row = 1; row <= Screen::Rows; ++row) rows.push_back(console.GetScreen().Row(row));
+  return rows;
+}
+
+}  // namespace numbra::bench
