@@ -30,6 +30,10 @@ void ClearViaCursorRequest(Program& program) {
   PlaceCursor(program);
 }
 
+void PrintEmptyLines(Console& console, float count) {
+  for (float line = 1; line <= count; ++line) console.PrintText("", true);
+}
+
 }  // namespace
 
 void RunGameFlow(Program& program) {
@@ -100,17 +104,18 @@ FlowStep EnterGame(Program& program) {
 
 FlowStep GameEntry(Program& program) {
   ProgramState& state = program.state;
-  const int game = RoundToInteger(state.GameNumber);
-  const GameTitle& title = GameTitles[game - 1];
+  // The reset below clears GameNumber, so the entry keeps its own number.
+  const float game = state.GameNumber;
+  const GameTitle& title = GameTitles[RoundToInteger(game) - 1];
   if (title.bookColumn != 0) state.BookColumn = title.bookColumn;
   state.CursorColumn = title.column - 1;
   state.CursorRow = 3;
   PlaceCursor(program);
   program.console.PrintText(title.text, true);
-  for (int i = 0; i < 3; ++i) program.console.PrintText("", true);
+  PrintEmptyLines(program.console, 3);
   GameStart(program);
   ResetProgramState(program.state);
-  state.GameNumber = static_cast<float>(game);
+  state.GameNumber = game;
   return FlowStep::PlayAgain;
 }
 
@@ -122,7 +127,7 @@ void GameStart(Program& program) {
   console.PrintText(" TWICE). YOU MUST ALSO ANSWER BIBLE QUESTIONS THAT APPEAR ON THE SCREEN.",
                     true);
   LoadQuestionTables(program.state);
-  for (int i = 0; i < 3; ++i) console.PrintText("", true);
+  PrintEmptyLines(console, 3);
   console.PrintText("WHAT IS YOUR NAME", false);
   program.state.TypedName = InputText(console);
   GameSetup(program);

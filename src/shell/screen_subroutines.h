@@ -13,6 +13,7 @@ void PlaceCursor(Program& program);
 void DrawFrame(Program& program);
 // Lets the given number of counting steps pass; a count below 1 gives none.
 void Pause(Program& program, float steps);
+// Sounds the console bell; the cursor does not move.
 void Bell(Program& program);
 
 }  // namespace numbra
