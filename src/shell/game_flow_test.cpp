@@ -292,10 +292,15 @@ TEST(GameFlow, GameStartReadsTheTypedAndEditedName) {
   platform.Press(keys::Insert);
   platform.Type("H");
   platform.Press(keys::Enter);
-  // Until the number game is in, the game ends the program after the name.
-  EXPECT_EQ(RunProgram(program), 0);
+  // The screen as the name's last key leaves it, before the number game
+  // clears it; the run then stops at the number game's first guess.
+  std::string afterName;
+  platform.onShow = [&](const Screen& shown) {
+    if (afterName.empty() && platform.QueuedKeys() == 0) afterName = shown.Dump();
+  };
+  EXPECT_THROW(RunProgram(program), ScriptEnded);
   EXPECT_EQ(program.state.TypedName, "JOHN");
-  EXPECT_NE(console.GetScreen().Dump().find("WHAT IS YOUR NAME? JOHN "), std::string::npos);
+  EXPECT_NE(afterName.find("WHAT IS YOUR NAME? JOHN "), std::string::npos);
 }
 
 TEST(GameFlow, BreakAtTheNamePromptEndsWithStatusZero) {
