@@ -62,9 +62,12 @@ numbra_apt_get() {
   fi
 }
 
+# Names the missing packages, and how to install them, and stops.
 numbra_stop_for_packages() {
-  numbra_say "these packages are needed and could not be installed: $*"
-  numbra_say "install them as root with:"
+  local why="$1"
+  shift
+  numbra_say "$why: $*"
+  numbra_say "install them as root, then run this again:"
   printf '  apt-get install %s\n' "$*" >&2
   exit 1
 }
@@ -86,17 +89,17 @@ numbra_require() {
   [ "${#missing[@]}" = 0 ] && return 0
 
   if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null 2>&1; then
-    numbra_stop_for_packages "${missing[@]}"
+    numbra_stop_for_packages "without root or sudo these needed packages cannot be installed" "${missing[@]}"
   fi
   numbra_say "installing ${missing[*]}"
   # A failed update may still leave usable package lists, so only the
   # install itself decides.
   numbra_apt_get -q update >/dev/null || true
   numbra_apt_get -q -y --no-install-recommends install "${missing[@]}" ||
-    numbra_stop_for_packages "${missing[@]}"
+    numbra_stop_for_packages "installing these needed packages failed" "${missing[@]}"
 
   mapfile -t missing < <(numbra_missing_packages "${packages[@]}")
-  [ "${#missing[@]}" = 0 ] || numbra_stop_for_packages "${missing[@]}"
+  [ "${#missing[@]}" = 0 ] || numbra_stop_for_packages "these needed packages are still missing" "${missing[@]}"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
