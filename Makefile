@@ -39,8 +39,8 @@ e2e: all
 # The benchmarks, in an optimised build of their own (build/bench). The
 # `bench` target of bench/CMakeLists.txt runs them.
 bench:
-	@$(DEPS) build bench
 	@test -f bench/CMakeLists.txt || { echo "numbra: there are no benchmarks yet (bench/)" >&2; exit 1; }
+	@$(DEPS) build bench
 	@test -f build/bench/CMakeCache.txt || \
 	  cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DNUMBRA_BENCH=ON -DNUMBRA_TESTS=OFF
 	cmake --build build/bench -j $(JOBS) --target bench
