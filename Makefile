@@ -3,7 +3,7 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'bench/*.cpp' 'bench/*.h')
+SOURCES = $(shell find src bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
 .PHONY: all play test unit asan e2e bench format format-check clean
 
