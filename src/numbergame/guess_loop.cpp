@@ -24,7 +24,7 @@ const std::string FirstGuessIndent(11, ' ');
 const std::string GuessCountLineWipe(69, ' ');
 const std::string RowWipe(77, ' ');
 
-void ClearScreen(Program& program) {
+void ClearViaCursorRequest(Program& program) {
   program.state.ClearPending = 1;
   PlaceCursor(program);
 }
@@ -37,7 +37,7 @@ void GameSetup(Program& program) {
   Pause(program, SetupPauseSteps);
   DrawSecret(state, program.random);
   state.PlayerName = LeftPart(state.TypedName, PlayerNameLength);
-  ClearScreen(program);
+  ClearViaCursorRequest(program);
   // Only the row is set: the name stands in the column the game's title left.
   state.CursorRow = 2;
   PlaceCursor(program);
@@ -75,7 +75,7 @@ void FirstGuessInput(Program& program) {
   console.PrintText("", true);
   console.PrintText(FirstGuessIndent, false);
   program.state.ValueRead = InputNumber(console);
-  ClearScreen(program);
+  ClearViaCursorRequest(program);
 }
 
 void NextGuessInput(Program& program) {
