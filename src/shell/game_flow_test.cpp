@@ -282,5 +282,40 @@ TEST(GameEntry, ShowsTheTitleAndIntroductionAndAsksForTheName) {
   }
 }
 
+TEST(GameFlow, GameStartReadsTheTypedAndEditedName) {
+  HeadlessPlatform platform;
+  Console console(platform);
+  Program program(console);
+  platform.Press("1");
+  platform.Type("JON");
+  platform.Press(keys::Left);
+  platform.Press(keys::Insert);
+  platform.Type("H");
+  platform.Press(keys::Enter);
+  // The screen as the name's last key leaves it, before the number game
+  // clears it; the run then stops at the number game's first guess.
+  std::string afterName;
+  platform.onShow = [&](const Screen& shown) {
+    if (afterName.empty() && platform.QueuedKeys() == 0) afterName = shown.Dump();
+  };
+  EXPECT_THROW(RunProgram(program), ScriptEnded);
+  EXPECT_EQ(program.state.TypedName, "JOHN");
+  EXPECT_NE(afterName.find("WHAT IS YOUR NAME? JOHN "), std::string::npos);
+}
+
+TEST(GameFlow, BreakAtTheNamePromptEndsWithStatusZero) {
+  HeadlessPlatform platform;
+  Console console(platform);
+  Program program(console);
+  platform.onShow = [&](const Screen& shown) {
+    if (shown.Row(shown.CursorRow()).starts_with("Hit any key")) platform.Press("Q");
+  };
+  platform.Press("1");
+  platform.Type("AB");
+  platform.Press(keys::CtrlC);
+  EXPECT_EQ(RunProgram(program), 0);
+  EXPECT_NE(console.GetScreen().Dump().find("WHAT IS YOUR NAME? AB*Break*"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace numbra
