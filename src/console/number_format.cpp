@@ -48,6 +48,12 @@ struct Decimal {
 // The exact decimal expansion of a positive float: mantissa * 2^e is written as
 // mantissa * 2^e (e >= 0) or mantissa * 5^-e / 10^-e (e < 0), with no rounding.
 Decimal ExactDecimal(float magnitude) {
+  // A whole number below 2^24 is its own expansion. Guesses and counts are all
+  // such numbers, and they skip the long multiplications below.
+  constexpr float WholeNumbersBelow = 16777216;
+  if (magnitude < WholeNumbersBelow && std::floor(magnitude) == magnitude) {
+    return {std::to_string(static_cast<unsigned long>(magnitude)), 0};
+  }
   int binaryExponent = 0;
   const float fraction = std::frexp(magnitude, &binaryExponent);
   auto mantissa = static_cast<unsigned long>(std::ldexp(fraction, 24));

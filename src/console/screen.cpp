@@ -12,6 +12,17 @@ void Screen::PutChar(char c) {
   ++cursorColumn_;
 }
 
+void Screen::PutText(std::string_view text) {
+  while (!text.empty()) {
+    if (PendingWrap()) LineEnd();
+    const auto room = static_cast<std::size_t>(PendingWrapColumn - cursorColumn_);
+    const std::size_t count = text.size() < room ? text.size() : room;
+    text.copy(&cells_[cursorRow_ - 1][cursorColumn_ - 1], count);
+    cursorColumn_ += static_cast<int>(count);
+    text.remove_prefix(count);
+  }
+}
+
 void Screen::LineEnd() {
   cursorColumn_ = 1;
   if (cursorRow_ >= WindowRows) {

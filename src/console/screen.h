@@ -25,6 +25,9 @@ class Screen {
 
   // Writes one printable character at the cursor by the character rule.
   void PutChar(char c);
+  // Writes printable characters one after another, exactly as PutChar would,
+  // a row's worth at a time.
+  void PutText(std::string_view text);
   // Column 1 of the next row; on row 24 or 25 the text window scrolls instead.
   void LineEnd();
   // Scrolls rows 1 to 24 up by one; row 24 becomes blank. The cursor stays.

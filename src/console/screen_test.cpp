@@ -109,5 +109,21 @@ TEST(Screen, ClearBlanksAllRowsAndHomesTheCursor) {
   EXPECT_EQ(screen, Screen{});
 }
 
+// PutText writes a row's worth at a time; it must land exactly where the
+// same characters written one by one land, through wraps and scrolls.
+TEST(Screen, TextLandsWhereItsCharactersWouldOneByOne) {
+  std::string text;
+  for (int i = 0; i < 250; ++i) text += static_cast<char>('A' + i % 26);
+  for (int column : {1, 75, 80, 81}) {
+    Screen byText = NumberedRows();
+    Screen byChar = NumberedRows();
+    byText.SetCursor(23, column);
+    byChar.SetCursor(23, column);
+    byText.PutText(text);
+    Write(byChar, text);
+    EXPECT_EQ(byText, byChar) << "from column " << column;
+  }
+}
+
 }  // namespace
 }  // namespace numbra
