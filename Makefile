@@ -36,14 +36,10 @@ e2e: all
 	@$(DEPS) test
 	ctest --test-dir build -L e2e --output-on-failure
 
-# The benchmarks, in an optimised build of their own (build/bench). The
-# `bench` target of bench/CMakeLists.txt runs them.
+# The benchmarks, in a build of their own (build/bench); the figures go to
+# bench/results.txt. bench/run --quick is the brief run CI makes.
 bench:
-	@test -f bench/CMakeLists.txt || { echo "numbra: there are no benchmarks yet (bench/)" >&2; exit 1; }
-	@$(DEPS) build bench
-	@test -f build/bench/CMakeCache.txt || \
-	  cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DNUMBRA_BENCH=ON -DNUMBRA_TESTS=OFF
-	cmake --build build/bench -j $(JOBS) --target bench
+	bench/run
 
 format:
 	@$(DEPS) format
