@@ -325,11 +325,16 @@ double ShortSessionPeakMegabytes(const Options& options) {
   session.Type("BENCH\r");
   session.WaitFor("the first guess prompt", [&] { return screen.Row(8).substr(11, 2) == "? "; });
   session.Type("12345\r");
-  session.WaitFor("the question", [&] { return screen.Row(23).starts_with("? "); });
+  // The answer prompt stands on row 23, or on row 24 after a question too
+  // long for its row.
+  auto answerPrompt = [&] {
+    return screen.Shows("YOU MUST ANSWER THE FOLLOWING:") &&
+           (screen.Row(23).starts_with("? ") || screen.Row(24).starts_with("? "));
+  };
+  session.WaitFor("the question", answerPrompt);
   session.Type("X\r");
-  session.WaitFor("the question asked again", [&] {
-    return screen.Shows("INCORRECT, TRY AGAIN") && screen.Row(23).starts_with("? ");
-  });
+  session.WaitFor("the question asked again",
+                  [&] { return screen.Shows("INCORRECT, TRY AGAIN") && answerPrompt(); });
   session.Type("\x03");
   session.WaitFor("the fatal stop",
                   [&] { return screen.Shows("Hit any key to return to system"); });
