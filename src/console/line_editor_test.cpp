@@ -5,24 +5,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "console/key_script.h"
 #include "console/keys.h"
 
 namespace numbra {
 namespace {
-
-// A key script: special keys (code 0 first) stay whole, any other text is
-// typed one character per key.
-std::vector<std::string> Script(std::initializer_list<std::string> parts) {
-  std::vector<std::string> script;
-  for (const std::string& part : parts) {
-    if (keys::IsSpecial(part)) {
-      script.push_back(part);
-    } else {
-      for (char c : part) script.emplace_back(1, c);
-    }
-  }
-  return script;
-}
 
 LineEditor EditorAfter(const std::vector<std::string>& script) {
   LineEditor editor;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/headless_platform.h"
+#include "console/key_script.h"
 #include "console/keys.h"
 
 namespace numbra {
@@ -31,20 +32,6 @@ struct Place {
 
 std::ostream& operator<<(std::ostream& out, const Place& place) {
   return out << "(" << place.row << "," << place.column << ")";
-}
-
-// A key script: special keys stay whole, any other text is typed one
-// character per key.
-std::vector<std::string> Script(std::initializer_list<std::string> parts) {
-  std::vector<std::string> script;
-  for (const std::string& part : parts) {
-    if (keys::IsSpecial(part)) {
-      script.push_back(part);
-    } else {
-      for (char c : part) script.emplace_back(1, c);
-    }
-  }
-  return script;
 }
 
 class LineInput : public testing::Test {

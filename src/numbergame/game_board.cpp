@@ -12,9 +12,7 @@ const std::string GapBeforeMatched(14, ' ');
 const std::string GapBeforeLocated(15, ' ');
 
 void PlaceAtColumnOne(Program& program, float screenRow) {
-  program.state.CursorRow = screenRow - 1;
-  program.state.CursorColumn = 0;
-  PlaceCursor(program);
+  PlaceCursorAt(program, screenRow - 1, 0);
 }
 
 }  // namespace

@@ -24,11 +24,6 @@ const std::string FirstGuessIndent(11, ' ');
 const std::string GuessCountLineWipe(69, ' ');
 const std::string RowWipe(77, ' ');
 
-void ClearViaCursorRequest(Program& program) {
-  program.state.ClearPending = 1;
-  PlaceCursor(program);
-}
-
 }  // namespace
 
 void GameSetup(Program& program) {
@@ -37,7 +32,7 @@ void GameSetup(Program& program) {
   Pause(program, SetupPauseSteps);
   DrawSecret(state, program.random);
   state.PlayerName = LeftPart(state.TypedName, PlayerNameLength);
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   // Only the row is set: the name stands in the column the game's title left.
   state.CursorRow = 2;
   PlaceCursor(program);
@@ -75,23 +70,19 @@ void FirstGuessInput(Program& program) {
   console.PrintText("", true);
   console.PrintText(FirstGuessIndent, false);
   program.state.ValueRead = InputNumber(console);
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
 }
 
 void NextGuessInput(Program& program) {
   ProgramState& state = program.state;
   Console& console = program.console;
-  state.CursorRow = state.BoardLine + 2;
-  state.CursorColumn = 0;
-  PlaceCursor(program);
+  PlaceCursorAt(program, state.BoardLine + 2, 0);
   console.PrintText(GuessCountLineWipe, false);
   // The first wipe line does not fit behind the 69 blanks and starts on the
   // next row, so this blanks rows BoardLine + 4 to 23, where the question stood.
   for (float line = 1; line <= 20 - state.BoardLine; ++line) console.PrintText(RowWipe, true);
   DrawBoardHeader(program);
-  state.CursorRow = state.BoardLine + 2;
-  state.CursorColumn = 0;
-  PlaceCursor(program);
+  PlaceCursorAt(program, state.BoardLine + 2, 0);
   console.PrintText(" GUESS ANOTHER NUMBER ", false);
   state.ValueRead = InputNumber(console);
 }

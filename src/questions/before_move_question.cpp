@@ -24,17 +24,6 @@ QuestionForm FormOfGame(float game) {
 // answers in column GameNumber.
 constexpr float QuestionColumnOffset = 4;
 
-void PlaceCursorAt(Program& program, float row, float column) {
-  program.state.CursorRow = row;
-  program.state.CursorColumn = column;
-  PlaceCursor(program);
-}
-
-void ClearViaCursorRequest(Program& program) {
-  program.state.ClearPending = 1;
-  PlaceCursor(program);
-}
-
 // Rows 20 to 22: the player's name, the reminder and the question line.
 void ShowQuestion(Program& program) {
   const ProgramState& state = program.state;
@@ -75,7 +64,7 @@ const std::string& RightAnswer(const ProgramState& state) {
 // message on row 17 above the question that comes again.
 void ShowTryAgain(Program& program) {
   Console& console = program.console;
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   PlaceCursorAt(program, 16, 10);
   console.PrintText("INCORRECT, TRY AGAIN", true);
   console.PrintText(std::string(77, ' '), true);

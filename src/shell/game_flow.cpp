@@ -19,15 +19,8 @@ constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
 void PrintAt(Program& program, float row, float column, const std::string& text) {
-  program.state.CursorRow = row - 1;
-  program.state.CursorColumn = column - 1;
-  PlaceCursor(program);
+  PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
-}
-
-void ClearViaCursorRequest(Program& program) {
-  program.state.ClearPending = 1;
-  PlaceCursor(program);
 }
 
 void PrintEmptyLines(Console& console, float count) {
@@ -61,7 +54,7 @@ void RunGameFlow(Program& program) {
 
 FlowStep TitleScreen(Program& program) {
   Console& console = program.console;
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   PrintAt(program, 4, 24, "BIBLE NUMBRA COMPUTER GAMES");
   PrintAt(program, 21, 24, CreditMaker);
   console.TabTo(30);
@@ -97,7 +90,7 @@ FlowStep MenuLoop(Program& program) {
 FlowStep EnterGame(Program& program) {
   const float game = program.state.GameNumber;
   if (game < 1 || game > 9) return FlowStep::MenuLoop;
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   DrawFrame(program);
   return FlowStep::GameEntry;
 }

@@ -10,9 +10,7 @@ const std::string FrameLine(76, '*');
 
 // Row and column are the 0-based cursor request, as PlaceCursor takes them.
 void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, const std::string& text) {
-  program.state.CursorRow = cursorRow;
-  program.state.CursorColumn = cursorColumn;
-  PlaceCursor(program);
+  PlaceCursorAt(program, cursorRow, cursorColumn);
   program.console.PrintText(text, true);
 }
 
@@ -27,6 +25,17 @@ void PlaceCursor(Program& program) {
   }
   program.console.MoveCursor(RoundToInteger(state.CursorRow + 1),
                              RoundToInteger(state.CursorColumn + 1));
+}
+
+void PlaceCursorAt(Program& program, float cursorRow, float cursorColumn) {
+  program.state.CursorRow = cursorRow;
+  program.state.CursorColumn = cursorColumn;
+  PlaceCursor(program);
+}
+
+void ClearThroughPlaceCursor(Program& program) {
+  program.state.ClearPending = 1;
+  PlaceCursor(program);
 }
 
 void DrawFrame(Program& program) {
