@@ -22,3 +22,24 @@ case_escape_sequences_in_the_name_do_not_reach_the_terminal() {
   wait_for_exit
   expect_modes_restored
 }
+
+# Keys whose sequences the terminal type does not describe (Shift+F5,
+# Alt+Left under TERM=screen) are dropped whole: their digits must neither
+# choose a game at the menu nor land in the name.
+case_unknown_key_sequences_are_dropped_whole() {
+  start_game screen
+  wait_for_menu
+  type_text $'\e[15;2~\e[1;3D'
+  keys 2
+  wait_for_text "OLD TESTAMENT BOOKS NUMBRA II"
+  wait_until "the name prompt" name_prompt_waits
+  type_text $'\e[15;2~'
+  keys A
+  type_text $'\e[1;3D'
+  keys B
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  [[ $(screen_row 14) == "WHAT IS YOUR NAME? AB" ]] || fail "the name row shows more than AB"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_modes_restored
+}

@@ -43,7 +43,11 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
     throw;
   }
   terminal.Close();
-  if (const int signal = terminal.EndSignal()) signals.DieBy(signal);
+  // A signal that ended the game, or one that came while it was ending (a
+  // hang-up right after the terminal was seen gone): end by it, as a shell
+  // expects.
+  const int signal = terminal.EndSignal() != 0 ? terminal.EndSignal() : signals.EndSignal();
+  if (signal != 0) signals.DieBy(signal);
   return status;
 }
 

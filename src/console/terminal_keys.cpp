@@ -172,4 +172,36 @@ std::optional<std::string> KeyTable::TextFor(int code) const {
   return found->second;
 }
 
+EscapeSequence::Step EscapeSequence::Feed(int byte) {
+  const bool parameterByte = byte >= 0x30 && byte <= 0x3f;
+  const bool intermediateByte = byte >= 0x20 && byte <= 0x2f;
+  const bool finalByte = byte >= 0x40 && byte <= 0x7e;
+  switch (state_) {
+    case State::Start:
+      if (byte == '[') state_ = State::CsiFirst;
+      if (byte == 'O') state_ = State::SingleShift;
+      return state_ == State::Start ? Step::NotASequence : Step::More;
+    case State::CsiFirst:
+      if (byte == '[') {
+        state_ = State::LinuxFunction;
+        return Step::More;
+      }
+      state_ = State::Csi;
+      [[fallthrough]];
+    case State::Csi:
+      if (parameterByte) return Step::More;
+      [[fallthrough]];
+    case State::CsiIntermediate:
+      if (intermediateByte) {
+        state_ = State::CsiIntermediate;
+        return Step::More;
+      }
+      return finalByte ? Step::Complete : Step::NotASequence;
+    case State::SingleShift:
+    case State::LinuxFunction:
+      return finalByte ? Step::Complete : Step::NotASequence;
+  }
+  return Step::NotASequence;
+}
+
 }  // namespace numbra

@@ -34,4 +34,20 @@ class KeyTable {
   int nextPrivateCode_;
 };
 
+// A control sequence that ncurses did not know, read on after its Esc so it
+// can be dropped whole: left as it is, its bytes would reach the game as Esc
+// and typed characters (the digits of ESC [ 1 5 ; 2 ~ would even choose a
+// game at the menu). CSI sequences (ESC [ parameters final), SS3 (ESC O x)
+// and the Linux console's ESC [ [ x are recognised.
+class EscapeSequence {
+ public:
+  enum class Step { More, Complete, NotASequence };
+  // Feeds the next byte after the Esc.
+  Step Feed(int byte);
+
+ private:
+  enum class State { Start, CsiFirst, Csi, CsiIntermediate, SingleShift, LinuxFunction };
+  State state_ = State::Start;
+};
+
 }  // namespace numbra

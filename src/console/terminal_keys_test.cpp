@@ -51,6 +51,38 @@ TEST(KeyTable, SpecialKeysGiveTheirScanCodes) {
   EXPECT_EQ(table.TextFor(KEY_ENTER), keys::Enter);
 }
 
+// Feeds the bytes after an Esc; the last step is what the sequence came to.
+EscapeSequence::Step FeedAll(const std::string& bytes) {
+  EscapeSequence sequence;
+  EscapeSequence::Step step = EscapeSequence::Step::More;
+  for (char c : bytes) {
+    EXPECT_EQ(step, EscapeSequence::Step::More) << "ended before " << c;
+    step = sequence.Feed(static_cast<unsigned char>(c));
+  }
+  return step;
+}
+
+TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
+  using Step = EscapeSequence::Step;
+  EXPECT_EQ(FeedAll("[15;2~"), Step::Complete);  // Shift+F5
+  EXPECT_EQ(FeedAll("[1;3D"), Step::Complete);   // Alt+Left
+  EXPECT_EQ(FeedAll("[2 q"), Step::Complete);    // with an intermediate byte
+  EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
+  EXPECT_EQ(FeedAll("Ox"), Step::Complete);
+  EXPECT_EQ(FeedAll("[[E"), Step::Complete);
+  EXPECT_EQ(FeedAll("[1"), Step::More);
+}
+
+TEST(EscapeSequence, EscFollowedByAnythingElseIsNoSequence) {
+  using Step = EscapeSequence::Step;
+  // Alt+x and Esc Esc: the Esc stands, the next byte is a key of its own.
+  EXPECT_EQ(FeedAll("x"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("\033"), Step::NotASequence);
+  // A control byte cannot be part of a sequence.
+  EXPECT_EQ(FeedAll("[1\r"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("[1 2"), Step::NotASequence);
+}
+
 // What a key's bytes decode to once ncurses has set up for a terminal type:
 // a pipe stands in for the keyboard, so no real terminal is needed.
 struct SentKey {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/keys.h"
 #include "console/program_end.h"
 #include "console/terminal_layout.h"
 #include "console/terminal_terminfo.h"
@@ -31,6 +32,8 @@ constexpr const char* LinuxLowerHalf = "\033[?4c";
 constexpr const char* LinuxDefaultSize = "\033[?0c";
 
 constexpr short Trouble = POLLHUP | POLLERR | POLLNVAL;
+
+constexpr int LastByte = 255;
 
 }  // namespace
 
@@ -136,6 +139,7 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
     const int code = getch();
     if (code != ERR) {
       readableButEmpty = false;
+      if (code == keys::EscapeCode && DroppedUnknownSequence()) continue;
       if (auto text = keys_.TextFor(code)) return text;
       continue;
     }
@@ -146,6 +150,28 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
     if (!(events & POLLIN)) return std::nullopt;
     if (readableButEmpty) EndByLostTerminal();
     readableButEmpty = true;
+  }
+}
+
+bool TerminalPlatform::DroppedUnknownSequence() {
+  EscapeSequence sequence;
+  bool first = true;
+  for (;;) {
+    // The rest of a sequence is already here or on its way; an Esc typed on
+    // its own has nothing right behind it.
+    timeout(first ? 0 : get_escdelay());
+    const int code = getch();
+    timeout(0);
+    if (code == ERR) return !first;
+    const EscapeSequence::Step step =
+        code <= LastByte ? sequence.Feed(code) : EscapeSequence::Step::NotASequence;
+    if (step == EscapeSequence::Step::Complete) return true;
+    if (step == EscapeSequence::Step::NotASequence) {
+      // That byte is a key of its own (Alt+x sends Esc x).
+      ungetch(code);
+      return !first;
+    }
+    first = false;
   }
 }
 
