@@ -22,6 +22,10 @@ std::optional<std::string> HeadlessPlatform::TakeKey() {
   return key;
 }
 
+void HeadlessPlatform::DiscardKeys() {
+  while (!queue_.empty() && queue_.front().arrivalPoll <= polls_) queue_.pop_front();
+}
+
 std::string HeadlessPlatform::WaitKey() {
   // Waiting lets time pass, so a key due at a later poll arrives now.
   if (queue_.empty()) throw ScriptEnded{};

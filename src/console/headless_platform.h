@@ -26,11 +26,16 @@ class HeadlessPlatform : public Platform {
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
   void PressAtPoll(const std::string& key, std::int64_t poll);
+  // Queues a key pressed from now on: the next poll or wait is the first to see
+  // it, and a discard of the keys typed so far leaves it alone.
+  void PressLater(const std::string& key) { PressAtPoll(key, polls_ + 1); }
 
   void Show(const Screen& screen) override;
   std::optional<std::string> TakeKey() override;
   std::string WaitKey() override;
-  void DiscardKeys() override { queue_.clear(); }
+  // Throws away the keys pressed so far; a key due at a later poll has not
+  // been pressed yet, so it survives (the fatal stop's "hit any key" needs one).
+  void DiscardKeys() override;
   void Sleep(int steps) override { steps_ += steps > 0 ? steps : 0; }
   void Bell() override { ++bells_; }
 

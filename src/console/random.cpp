@@ -29,7 +29,12 @@ void RandomGenerator::SeedRandom(double x) {
 }
 
 float Floor(double value) {
-  return static_cast<float>(std::floor(value));
+  const double whole = std::floor(value);
+  // Above 2^24 the nearest float may lie above the value; every float there is
+  // whole, so the one just below is the answer.
+  float result = static_cast<float>(whole);
+  if (result > whole) result = std::nextafter(result, -HUGE_VALF);
+  return result;
 }
 
 std::int16_t RoundToInteger(float value) {

@@ -19,15 +19,12 @@ constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
 void PrintAt(Program& program, float row, float column, const std::string& text) {
-  program.state.CursorRow = row - 1;
-  program.state.CursorColumn = column - 1;
-  PlaceCursor(program);
+  PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
 }
 
-void ClearViaCursorRequest(Program& program) {
-  program.state.ClearPending = 1;
-  PlaceCursor(program);
+void PrintEmptyLines(Console& console, float count) {
+  for (float line = 1; line <= count; ++line) console.PrintText("", true);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ void RunGameFlow(Program& program) {
 
 FlowStep TitleScreen(Program& program) {
   Console& console = program.console;
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   PrintAt(program, 4, 24, "BIBLE NUMBRA COMPUTER GAMES");
   PrintAt(program, 21, 24, CreditMaker);
   console.TabTo(30);
@@ -93,24 +90,25 @@ FlowStep MenuLoop(Program& program) {
 FlowStep EnterGame(Program& program) {
   const float game = program.state.GameNumber;
   if (game < 1 || game > 9) return FlowStep::MenuLoop;
-  ClearViaCursorRequest(program);
+  ClearThroughPlaceCursor(program);
   DrawFrame(program);
   return FlowStep::GameEntry;
 }
 
 FlowStep GameEntry(Program& program) {
   ProgramState& state = program.state;
-  const int game = RoundToInteger(state.GameNumber);
-  const GameTitle& title = GameTitles[game - 1];
+  // The reset below clears GameNumber, so the entry keeps its own number.
+  const float game = state.GameNumber;
+  const GameTitle& title = GameTitles[RoundToInteger(game) - 1];
   if (title.bookColumn != 0) state.BookColumn = title.bookColumn;
   state.CursorColumn = title.column - 1;
   state.CursorRow = 3;
   PlaceCursor(program);
   program.console.PrintText(title.text, true);
-  for (int i = 0; i < 3; ++i) program.console.PrintText("", true);
+  PrintEmptyLines(program.console, 3);
   GameStart(program);
   ResetProgramState(program.state);
-  state.GameNumber = static_cast<float>(game);
+  state.GameNumber = game;
   return FlowStep::PlayAgain;
 }
 
@@ -122,7 +120,7 @@ void GameStart(Program& program) {
   console.PrintText(" TWICE). YOU MUST ALSO ANSWER BIBLE QUESTIONS THAT APPEAR ON THE SCREEN.",
                     true);
   LoadQuestionTables(program.state);
-  for (int i = 0; i < 3; ++i) console.PrintText("", true);
+  PrintEmptyLines(console, 3);
   console.PrintText("WHAT IS YOUR NAME", false);
   program.state.TypedName = InputText(console);
   GameSetup(program);

@@ -5,10 +5,11 @@
 
 namespace numbra {
 
+// Row and column are 1-based screen positions of the line's first character.
 struct MenuLine {
   const char* text;
-  int row;
-  int column;
+  float row;
+  float column;
 };
 
 inline constexpr std::array<MenuLine, 10> MenuLines{{
@@ -24,6 +25,7 @@ inline constexpr std::array<MenuLine, 10> MenuLines{{
     {"0 EXIT TO QBASIC", 17, 47},
 }};
 
+// Every title stands on row 4, inside the frame, from its column on.
 struct GameTitle {
   const char* text;
   float column;

@@ -45,6 +45,8 @@ struct ProgramState {
   float QuestionDataPosition = 0;  // read position in the built-in question data
   float QuestionRow = 0;
   std::string PlayerAnswer;
+
+  bool operator==(const ProgramState&) const = default;
 };
 
 // Clears every value of the program state at once.

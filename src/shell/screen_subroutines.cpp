@@ -8,10 +8,9 @@ namespace {
 
 const std::string FrameLine(76, '*');
 
-void PlaceAndPrint(Program& program, float row, float column, const std::string& text) {
-  program.state.CursorRow = row;
-  program.state.CursorColumn = column;
-  PlaceCursor(program);
+// Row and column are the 0-based cursor request, as PlaceCursor takes them.
+void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, const std::string& text) {
+  PlaceCursorAt(program, cursorRow, cursorColumn);
   program.console.PrintText(text, true);
 }
 
@@ -28,12 +27,23 @@ void PlaceCursor(Program& program) {
                              RoundToInteger(state.CursorColumn + 1));
 }
 
+void PlaceCursorAt(Program& program, float cursorRow, float cursorColumn) {
+  program.state.CursorRow = cursorRow;
+  program.state.CursorColumn = cursorColumn;
+  PlaceCursor(program);
+}
+
+void ClearThroughPlaceCursor(Program& program) {
+  program.state.ClearPending = 1;
+  PlaceCursor(program);
+}
+
 void DrawFrame(Program& program) {
   PlaceAndPrint(program, 1, 1, FrameLine);
   PlaceAndPrint(program, 5, 1, FrameLine);
-  for (float row = 1; row <= 5; ++row) {
-    PlaceAndPrint(program, row, 1, "**");
-    PlaceAndPrint(program, row, 77, "**");
+  for (float cursorRow = 1; cursorRow <= 5; ++cursorRow) {
+    PlaceAndPrint(program, cursorRow, 1, "**");
+    PlaceAndPrint(program, cursorRow, 77, "**");
   }
 }
 
@@ -41,8 +51,11 @@ void Pause(Program& program, float steps) {
   if (steps >= 1) program.console.Sleep(static_cast<int>(std::floor(steps)));
 }
 
+// The bell goes out as a single character rather than a print item: an item
+// would first take a line end when the cursor waits in the pending-wrap column,
+// and the bell must leave the cursor where it is.
 void Bell(Program& program) {
-  program.console.PrintText(std::string(1, BellCode), false);
+  program.console.WriteChar(BellCode);
 }
 
 }  // namespace numbra

@@ -1,0 +1,55 @@
+#include "console/line_echo.h"
+
+#include <algorithm>
+
+namespace numbra {
+
+LineEcho::LineEcho(Screen& screen)
+    : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
+
+void LineEcho::Redraw(const std::string& before, const std::string& after) {
+  const auto firstChange =
+      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+      before.begin();
+  const std::size_t from = static_cast<std::size_t>(firstChange);
+  for (std::size_t i = from; i < after.size(); ++i) Write(i, after[i]);
+  for (std::size_t i = std::max(from, after.size()); i < before.size(); ++i) Write(i, ' ');
+}
+
+void LineEcho::PlaceCursor(std::size_t index) {
+  if (index < cells_.size()) {
+    screen_.SetCursor(cells_[index].row, cells_[index].column);
+  } else if (cells_.empty()) {
+    screen_.SetCursor(start_.row, start_.column);
+  } else {
+    screen_.SetCursor(cells_.back().row, cells_.back().column + 1);
+  }
+}
+
+void LineEcho::Write(std::size_t index, char c) {
+  if (index < cells_.size()) {
+    screen_.SetCell(cells_[index].row, cells_[index].column, c);
+  } else {
+    Append(c);
+  }
+}
+
+void LineEcho::Append(char c) {
+  PlaceCursor(cells_.size());
+  // From the pending-wrap column of the last window row the character rule
+  // scrolls the window, and everything echoed so far moves up with it.
+  if (screen_.PendingWrap() && screen_.CursorRow() >= Screen::WindowRows) FollowScroll();
+  screen_.PutChar(c);
+  cells_.push_back({screen_.CursorRow(), screen_.CursorColumn() - 1});
+}
+
+void LineEcho::FollowScroll() {
+  // Row 25 lies outside the window and stays where it is.
+  auto moveUp = [](Position& position) {
+    if (position.row <= Screen::WindowRows) --position.row;
+  };
+  moveUp(start_);
+  for (Position& cell : cells_) moveUp(cell);
+}
+
+}  // namespace numbra

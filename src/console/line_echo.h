@@ -1,0 +1,47 @@
+// Where the line being edited stands on the screen, and how it is redrawn.
+//
+// The line's characters follow the character rule from where the prompt left
+// the cursor: they wrap at column 80 and, past row 24, scroll the text window.
+// Each character's cell is remembered the first time the line reaches that far,
+// and moved up with the window when it scrolls, so later edits rewrite the very
+// cells the line was first echoed into, on however many rows it spans.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+
+namespace numbra {
+
+class LineEcho {
+ public:
+  // The line starts at the screen's cursor as it stands now.
+  explicit LineEcho(Screen& screen);
+
+  // Shows `after` where `before` was shown: the cells from the first
+  // difference on are rewritten, and those the line no longer reaches are
+  // blanked.
+  void Redraw(const std::string& before, const std::string& after);
+  // Puts the screen's cursor on the given index of the line; at the end of the
+  // echoed cells that is just past the last one (column 81 after column 80).
+  void PlaceCursor(std::size_t index);
+
+ private:
+  struct Position {
+    int row;
+    int column;
+  };
+
+  void Write(std::size_t index, char c);
+  // Extends the echo by one cell through the character rule.
+  void Append(char c);
+  void FollowScroll();
+
+  Screen& screen_;
+  Position start_;
+  std::vector<Position> cells_;
+};
+
+}  // namespace numbra

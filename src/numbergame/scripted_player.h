@@ -1,0 +1,153 @@
+// A scripted player for whole-game tests. It watches every screen the console
+// shows and, whenever the program is about to wait with no key queued, types
+// what a player would at the prompt on the screen: the name, the scripted
+// guesses and then the secret (read from the program state), the right answer
+// to each question (read from the question tables), and the play-again key.
+// At every prompt it keeps a picture of the screen for the test to look at.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/headless_platform.h"
+#include "numbergame/screen_picture.h"
+#include "shell/program.h"
+
+namespace numbra {
+
+enum class Prompt { Name, FirstGuess, NextGuess, Answer, PlayAgain };
+
+struct PromptSeen {
+  Prompt prompt;
+  float gameNumber;
+  float guessCount;
+  float boardLine;
+  std::string picture;
+  std::string typed;
+  std::uint32_t randomState;
+  std::array<float, 5> secret;
+};
+
+class ScriptedPlayer {
+ public:
+  ScriptedPlayer(HeadlessPlatform& platform, Program& program)
+      : platform_(platform), program_(program) {
+    platform_.onShow = [this](const Screen& screen) { OnShow(screen); };
+  }
+  ~ScriptedPlayer() { platform_.onShow = nullptr; }
+
+  // The line typed at every name prompt.
+  std::string name = "RUTH";
+  // Typed at the guess prompts, one per prompt, before the secret itself.
+  std::deque<std::string> guesses;
+  // Answer prompts (counted from 1 over the run) that get a wrong answer.
+  std::set<int> wrongAnswersAt;
+  // Keys for the play-again questions, one per question; none left: the run
+  // stops there.
+  std::deque<std::string> playAgainKeys;
+  // After an "N": the menu key and the menu poll, counted from 1 on the new
+  // title screen, that first sees it.
+  std::string menuKeyAfterNo = "0";
+  std::int64_t menuPollAfterNo = 1;
+
+  std::vector<PromptSeen> seen;
+
+  // The first prompt of the kind seen with that many accepted guesses.
+  const PromptSeen* Find(Prompt prompt, float guessCount, int occurrence = 1) const {
+    for (const PromptSeen& entry : seen) {
+      if (entry.prompt == prompt && entry.guessCount == guessCount && --occurrence == 0) {
+        return &entry;
+      }
+    }
+    return nullptr;
+  }
+  int Count(Prompt prompt) const {
+    int count = 0;
+    for (const PromptSeen& entry : seen) count += entry.prompt == prompt;
+    return count;
+  }
+
+  std::string RightAnswer() const {
+    const ProgramState& state = program_.state;
+    const int game = int(state.GameNumber);
+    const int row = int(state.QuestionRow);
+    const int books = int(state.BookColumn);
+    if (game >= 7) return state.Grid[game][row];
+    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
+  }
+
+ private:
+  static bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+
+  static bool PromptAt(const Screen& screen, Prompt& prompt) {
+    const std::string before = screen.Row(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
+    if (EndsWith(before, "WHAT IS YOUR NAME? ")) {
+      prompt = Prompt::Name;
+    } else if (before == std::string(11, ' ') + "? ") {
+      prompt = Prompt::FirstGuess;
+    } else if (EndsWith(before, " GUESS ANOTHER NUMBER ? ")) {
+      prompt = Prompt::NextGuess;
+    } else if (before == "? ") {
+      prompt = Prompt::Answer;
+    } else if (EndsWith(before, " DO YOU WANT TO PLAY AGAIN?")) {
+      prompt = Prompt::PlayAgain;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::string Secret() const {
+    std::string text;
+    for (float digit : program_.state.SecretNumber) text += char('0' + int(digit));
+    return text;
+  }
+
+  void OnShow(const Screen& screen) {
+    Prompt prompt;
+    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+    const ProgramState& state = program_.state;
+    std::string typed;
+    switch (prompt) {
+      case Prompt::Name:
+        typed = name + "\r";
+        break;
+      case Prompt::FirstGuess:
+      case Prompt::NextGuess:
+        if (guesses.empty()) {
+          typed = Secret() + "\r";
+        } else {
+          typed = guesses.front() + "\r";
+          guesses.pop_front();
+        }
+        break;
+      case Prompt::Answer:
+        ++answerPrompts_;
+        typed = (wrongAnswersAt.count(answerPrompts_) ? "WRONG" : RightAnswer()) + "\r";
+        break;
+      case Prompt::PlayAgain:
+        if (playAgainKeys.empty()) break;
+        typed = playAgainKeys.front();
+        playAgainKeys.pop_front();
+        break;
+    }
+    seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
+                    typed, program_.random.RandomState, state.SecretNumber});
+    platform_.Type(typed);
+    if (typed == "N" || typed == "n")
+      platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + menuPollAfterNo);
+  }
+
+  HeadlessPlatform& platform_;
+  Program& program_;
+  int answerPrompts_ = 0;
+};
+
+}  // namespace numbra

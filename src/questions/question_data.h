@@ -1,0 +1,25 @@
+// The built-in question data: every text of the question tables as one fixed
+// sequence, in the order the table load takes them. The program reads it like
+// a tape, through QuestionDataPosition in the program state, so the reset
+// between two games rewinds it together with everything else.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "shell/program_state.h"
+
+namespace numbra {
+
+// 41 Old Testament entries, 29 New Testament entries, then the question and
+// answer pairs: 36 who, 18 where and 18 what.
+inline constexpr int QuestionDataCount = 214;
+
+extern const std::array<std::string_view, QuestionDataCount> QuestionData;
+
+// The text at the read position; the position moves on past it. Reading past
+// the last text is a fatal "Out of DATA", which the game never asks for.
+std::string ReadQuestionData(ProgramState& state);
+
+}  // namespace numbra
