@@ -104,9 +104,9 @@ wait_for_menu() {
   wait_for_text "0 EXIT TO QBASIC"
 }
 
-# The name prompt waits with the cursor on its row.
+# The name prompt waits: the cursor shows right after "WHAT IS YOUR NAME? ".
 name_prompt_waits() {
-  [[ $(tm display -p -t game "#{cursor_y}") == 13 ]]
+  cursor_visible && [[ $(tm display -p -t game "#{cursor_x},#{cursor_y}") == 19,13 ]]
 }
 
 wait_for_name_prompt() {
@@ -159,4 +159,20 @@ cpu_ticks() {
   rest=${rest##*) }
   read -ra fields <<<"$rest"
   echo $((fields[11] + fields[12]))
+}
+
+# watch_output: records every byte the game writes, from its start; call
+# between start_game --hold and release_game. output_has tests for a byte
+# string in it (given as printf %b text, e.g. '\e[3 q').
+watch_output() { tm pipe-pane -t game -O "cat >'$E2E_DIR/output'"; }
+output_has() { LC_ALL=C grep -qF -- "$(printf '%b' "$1")" "$E2E_DIR/output"; }
+# output_in_order A B...: the byte strings appear in this order.
+output_in_order() {
+  local rest part
+  rest=$(LC_ALL=C cat -v "$E2E_DIR/output")
+  for part in "$@"; do
+    part=$(printf '%b' "$part" | LC_ALL=C cat -v)
+    [[ $rest == *"$part"* ]] || return 1
+    rest=${rest#*"$part"}
+  done
 }

@@ -53,6 +53,7 @@ stopped_and_continued() {
     expect_status 0
   else
     wait_for_screen "$before"
+    wait_until "a visible cursor" cursor_visible
     keys C
     wait_for_text "WHAT IS YOUR NAME? ABC"
     kill -TERM "$(game_pid)"
@@ -65,13 +66,13 @@ stopped_and_continued() {
 case_sigtstp_and_sigcont_at_the_menu() { stopped_and_continued menu; }
 case_sigtstp_and_sigcont_at_the_name_prompt() { stopped_and_continued name; }
 
-# Ctrl+C, Ctrl+Z and Ctrl+\ are keys in the game's raw terminal, not signals.
+# Ctrl+Z and Ctrl+\ are keys in the game's raw terminal, not signals (and
+# Ctrl+C is the line input's break, see line_input.sh).
 case_control_keys_raise_no_signal() {
   start_game
   wait_for_name_prompt
-  keys C-z 'C-\' C-c
-  keys X
-  wait_for_text "WHAT IS YOUR NAME?"
+  keys C-z 'C-\' X
+  wait_for_text "WHAT IS YOUR NAME? X"
   # The game still runs, not stopped and not ended.
   kill -0 "$(game_pid)" || fail "the game ended"
   process_stopped "$(game_pid)" && fail "the game stopped"
