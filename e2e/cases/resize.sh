@@ -42,3 +42,29 @@ case_resize_at_the_name_prompt_keeps_typed_keys() {
   wait_for_exit
   expect_modes_restored
 }
+
+case_starting_in_a_small_terminal() {
+  start_game tmux-256color --hold
+  resize_pane 60 20
+  release_game
+  wait_for_text "this one is 60x20"
+  resize_pane 80 25
+  wait_for_menu
+  wait_until "the whole menu" eval '[[ $(steady_screen) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
+}
+
+# In a larger terminal the game keeps to the top-left 80x25, and the shell
+# goes on right below the game's screen.
+case_larger_terminal_shows_the_game_top_left() {
+  start_game tmux-256color --hold
+  resize_pane 100 40
+  release_game
+  wait_for_menu
+  wait_until "the whole menu" eval '[[ $(steady_screen | head -n 25) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
+  [[ -z $(screen | sed -n '26,$p' | tr -d ' \n') ]] || fail "something shows below row 25"
+  keys 0
+  wait_for_exit
+  expect_status 0
+  expect_shell_back
+  [[ $(screen_row 24) == 'E2E$'* ]] || fail "the shell prompt is not right below the game"
+}

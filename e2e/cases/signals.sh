@@ -80,3 +80,29 @@ case_control_keys_raise_no_signal() {
   wait_for_exit
   expect_modes_restored
 }
+
+# SIGSTOP cannot be caught: the game cannot give the terminal back first, but
+# once continued it sets its modes again and redraws everything.
+case_sigstop_and_sigcont_at_the_name_prompt() {
+  start_game
+  wait_for_name_prompt
+  keys A B
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  local before
+  before=$(screen)
+  kill -STOP "$(game_pid)"
+  wait_until "the game to stop" test -e "$E2E_DIR/stopped"
+  # The shell takes the terminal meanwhile, in its own modes.
+  stty sane <"$(pane_tty)"
+  printf '\033[H\033[2JSCRIBBLED OVER' >"$(pane_tty)"
+  wait_for_text "SCRIBBLED OVER"
+  touch "$E2E_DIR/fg"
+  wait_for_screen "$before"
+  # Raw again: keys arrive one by one, without Enter and without echo.
+  keys C Left X
+  wait_for_text "WHAT IS YOUR NAME? ABX"
+  [[ $(screen_row 14) == "WHAT IS YOUR NAME? ABX" ]] || fail "name row: $(screen_row 14)"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_status 143
+}

@@ -285,8 +285,10 @@ void TerminalPlatform::RestoreCursorShape() {
 void TerminalPlatform::Suspend() {
   LeaveTerminal();
   signals_.StopProcess();
-  // Continued: this SIGCONT is the end of our own stop.
+  // Continued: this SIGCONT is the end of our own stop. A hang-up while
+  // stopped also continues the process; then there is nothing to redraw.
   signals_.TakeContinue();
+  if (const int signal = signals_.EndSignal()) EndBySignal(signal);
   ResumeAfterStop();
 }
 
