@@ -31,7 +31,8 @@ constexpr const char* LinuxUnderline = "\033[?2c";
 constexpr const char* LinuxLowerHalf = "\033[?4c";
 constexpr const char* LinuxDefaultSize = "\033[?0c";
 
-constexpr short Trouble = POLLHUP | POLLERR | POLLNVAL;
+// What poll() reports for a keyboard side that has hung up or closed.
+constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
 
 constexpr int LastByte = 255;
 
@@ -145,8 +146,8 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
     }
     // getch() says the same for "no key yet" and for end of input, so ask
     // the terminal: input that stays readable yet gives nothing has ended.
-    const short events = KeyboardEvents(POLLIN, 0);
-    if (events & Trouble) EndByLostTerminal();
+    const short events = KeyboardEventsNow(POLLIN);
+    if (events & HangUpEvents) EndByLostTerminal();
     if (!(events & POLLIN)) return std::nullopt;
     if (readableButEmpty) EndByLostTerminal();
     readableButEmpty = true;
@@ -183,17 +184,17 @@ void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
   }};
   const int ready = poll(watched.data(), watched.size(), timeoutMs);
   if (ready < 0 && errno != EINTR) EndByLostTerminal();
-  if (ready > 0 && (watched[0].revents & Trouble)) EndByLostTerminal();
+  if (ready > 0 && (watched[0].revents & HangUpEvents)) EndByLostTerminal();
 }
 
-short TerminalPlatform::KeyboardEvents(short wanted, int timeoutMs) {
+short TerminalPlatform::KeyboardEventsNow(short wanted) {
   pollfd keyboard = {STDIN_FILENO, wanted, 0};
-  if (poll(&keyboard, 1, timeoutMs) <= 0) return 0;
+  if (poll(&keyboard, 1, 0) <= 0) return 0;
   return keyboard.revents;
 }
 
 bool TerminalPlatform::TerminalHungUp() {
-  return (KeyboardEvents(0, 0) & Trouble) != 0;
+  return (KeyboardEventsNow(0) & HangUpEvents) != 0;
 }
 
 void TerminalPlatform::Draw() {
@@ -205,10 +206,6 @@ void TerminalPlatform::Draw() {
 }
 
 void TerminalPlatform::DrawGame() {
-  if (noticeShown_) {
-    erase();
-    noticeShown_ = false;
-  }
   std::array<chtype, Screen::Columns> cells;
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {

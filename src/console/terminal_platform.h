@@ -6,7 +6,8 @@
 // pipe, so neither a pause nor a wait for a key ever spins. Signals are acted
 // on here, between the game's steps: a stop gives the terminal back first and
 // a continue redraws everything; a signal that ends the program, a hang-up or
-// the end of input end the game by ProgramEnd, and the caller then finishes.
+// the end of input end the game by ProgramEnd, after which RunInTerminal
+// gives the terminal back (unless it is gone) and ends by that signal.
 #pragma once
 
 #include <chrono>
@@ -62,7 +63,9 @@ class TerminalPlatform : public Platform {
   // Sleeps until the keyboard (if asked) or a signal needs attention, or the
   // time is up; -1 waits without end.
   void WaitForEvent(int timeoutMs, bool forKeys);
-  short KeyboardEvents(short wanted, int timeoutMs);
+  // What the keyboard side reports right now: the wanted events and any
+  // hang-up.
+  short KeyboardEventsNow(short wanted);
   bool TerminalHungUp();
 
   void Draw();
