@@ -59,3 +59,16 @@ cursor_shapes() {
 case_cursor_shapes_by_decscusr() { cursor_shapes tmux-256color '\e[3 q' '\e[1 q' '\e[2 q'; }
 # The Linux console's cursor sizes: underline, lower half, default.
 case_cursor_shapes_on_the_linux_console() { cursor_shapes linux '\e[?2c' '\e[?4c' '\e[?0c'; }
+
+# A key the line input refuses rings the terminal's bell, and the bell takes
+# no place on the screen.
+case_refused_key_rings_the_bell() {
+  start_game tmux-256color --hold
+  watch_output
+  release_game
+  wait_for_name_prompt
+  keys A Up B
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  [[ $(screen_row 14) == "WHAT IS YOUR NAME? AB" ]] || fail "name row: $(screen_row 14)"
+  wait_until "the bell" output_in_order "WHAT IS YOUR NAME? " "A" '\a' "B"
+}

@@ -11,11 +11,15 @@ menu_under() {
   wait_for_name_prompt
   keys A B
   wait_for_text "WHAT IS YOUR NAME? AB"
+  local before
+  before=$(screen)
   kill -TERM "$(game_pid)"
   wait_for_exit
   expect_status 143
   expect_modes_restored
   expect_shell_back
+  # No alternate screen: the game's last screen stays above the shell.
+  [[ $(screen | head -n 14) == "$(head -n 14 <<<"$before")" ]] || fail "the game's screen did not stay"
 }
 
 case_term_linux() { menu_under linux; }
