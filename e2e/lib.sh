@@ -11,7 +11,7 @@ source "$E2E_HERE/clock.sh"
 E2E_DIR=
 E2E_SOCKET=
 
-tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+tm() { tmux -S "$E2E_SOCKET" -f /dev/null "$@"; }
 
 fail() {
   echo "    FAIL: $*"
@@ -41,7 +41,8 @@ cleanup() {
 start_game() {
   local term=${1:-tmux-256color} hold=${2:-}
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/numbra-e2e.XXXXXX")
-  E2E_SOCKET="numbra-e2e-$$-$RANDOM"
+  # A private server whose socket goes with the state directory.
+  E2E_SOCKET=$E2E_DIR/tmux
   trap cleanup EXIT
   tm new-session -d -s game -x 80 -y 25 \
     "env TERM=$term ${E2E_IGNORE_HUP:+E2E_IGNORE_HUP=1} bash '$E2E_HERE/pane-shell.sh' '$E2E_DIR' '$NUMBRA'" ||
