@@ -1,2 +1,56 @@
 #!/usr/bin/env bash
-echo "e2e: nothing yet"
+# End-to-end tests: the real numbra binary in a private tmux server at 80x25.
+#
+#   bash e2e/run.sh path/to/numbra [case-name-part...]
+#
+# Every function named case_* in e2e/cases/*.sh is one case; it runs in a
+# subshell with its own tmux server and state directory (see lib.sh), and
+# fails by exiting non-zero. Only bash and tmux are needed.
+set -u
+
+if (($# < 1)); then
+  echo "usage: $0 path/to/numbra [case-name-part...]" >&2
+  exit 2
+fi
+NUMBRA=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+export NUMBRA
+shift
+[[ -x $NUMBRA ]] || { echo "e2e: no program at $NUMBRA" >&2; exit 2; }
+command -v tmux >/dev/null || { echo "e2e: tmux is needed" >&2; exit 2; }
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/clock.sh"
+passed=0
+failed=()
+
+selected() {
+  (($# == 1)) && return 0
+  local part
+  for part in "${@:2}"; do [[ $1 == *"$part"* ]] && return 0; done
+  return 1
+}
+
+for file in "$here"/cases/*.sh; do
+  for name in $(bash -c 'source "$1"; compgen -A function case_' _ "$file"); do
+    selected "$name" "$@" || continue
+    started=$(now_us)
+    (
+      source "$here/lib.sh"
+      source "$file"
+      "$name"
+    )
+    result=$?
+    took_ms=$((($(now_us) - started) / 1000))
+    took=$((took_ms / 1000)).$((took_ms % 1000 / 100))
+    if ((result == 0)); then
+      echo "PASS $name (${took}s)"
+      passed=$((passed + 1))
+    else
+      echo "FAIL $name (${took}s)"
+      failed+=("$name")
+    fi
+  done
+done
+
+echo "e2e: ${passed} passed, ${#failed[@]} failed"
+((${#failed[@]} == 0)) || { printf '  failed: %s\n' "${failed[@]}"; exit 1; }

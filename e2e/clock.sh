@@ -1,0 +1,5 @@
+# Wall-clock time in microseconds, from bash alone.
+now_us() {
+  local t=${EPOCHREALTIME//[.,]/}
+  echo $((10#$t))
+}

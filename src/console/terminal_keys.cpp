@@ -1,0 +1,207 @@
+#include "console/terminal_keys.h"
+
+#include <curses.h>
+
+#include "console/keys.h"
+
+namespace numbra {
+namespace {
+
+struct SpecialKey {
+  int code;
+  std::string text;
+};
+
+// The first code listed for a text is the one taught for its sequences.
+const SpecialKey StandardKeys[] = {
+    {KEY_UP, keys::Up},
+    {KEY_DOWN, keys::Down},
+    {KEY_LEFT, keys::Left},
+    {KEY_RIGHT, keys::Right},
+    {KEY_HOME, keys::Home},
+    {KEY_END, keys::End},
+    {KEY_IC, keys::Insert},
+    {KEY_DC, keys::Delete},
+    {KEY_PPAGE, keys::PageUp},
+    {KEY_NPAGE, keys::PageDown},
+    {KEY_ENTER, keys::Enter},
+    {KEY_BACKSPACE, keys::Backspace},
+    // Shift+Tab: its PC scan code.
+    {KEY_BTAB, keys::Special(15)},
+    // The same keys under other names: the vt220 editing keypad and the
+    // corners of the numeric keypad.
+    {KEY_FIND, keys::Home},
+    {KEY_SELECT, keys::End},
+    {KEY_A1, keys::Home},
+    {KEY_C1, keys::End},
+    {KEY_A3, keys::PageUp},
+    {KEY_C3, keys::PageDown},
+};
+
+// Ctrl+cursor keys have no fixed KEY_ code: terminfo names them, and ncurses
+// numbers them at run time.
+struct NamedKey {
+  const char* capability;
+  const std::string& text;
+};
+const NamedKey CtrlCursorKeys[] = {
+    {"kLFT5", keys::CtrlLeft},
+    {"kRIT5", keys::CtrlRight},
+    {"kHOM5", keys::CtrlHome},
+    {"kEND5", keys::CtrlEnd},
+};
+
+struct RawSequence {
+  const char* bytes;
+  std::string text;
+};
+const RawSequence CommonSequences[] = {
+    {"\033[A", keys::Up},
+    {"\033[B", keys::Down},
+    {"\033[C", keys::Right},
+    {"\033[D", keys::Left},
+    {"\033OA", keys::Up},
+    {"\033OB", keys::Down},
+    {"\033OC", keys::Right},
+    {"\033OD", keys::Left},
+    {"\033[1~", keys::Home},
+    {"\033[4~", keys::End},
+    {"\033[H", keys::Home},
+    {"\033[F", keys::End},
+    {"\033OH", keys::Home},
+    {"\033OF", keys::End},
+    {"\033[7~", keys::Home},
+    {"\033[8~", keys::End},
+    {"\033[2~", keys::Insert},
+    {"\033[3~", keys::Delete},
+    {"\033[5~", keys::PageUp},
+    {"\033[6~", keys::PageDown},
+    {"\033[1;5D", keys::CtrlLeft},
+    {"\033[1;5C", keys::CtrlRight},
+    {"\033[1;5H", keys::CtrlHome},
+    {"\033[1;5F", keys::CtrlEnd},
+    {"\033OP", keys::Function(1)},
+    {"\033OQ", keys::Function(2)},
+    {"\033OR", keys::Function(3)},
+    {"\033OS", keys::Function(4)},
+    {"\033[11~", keys::Function(1)},
+    {"\033[12~", keys::Function(2)},
+    {"\033[13~", keys::Function(3)},
+    {"\033[14~", keys::Function(4)},
+    {"\033[15~", keys::Function(5)},
+    {"\033[17~", keys::Function(6)},
+    {"\033[18~", keys::Function(7)},
+    {"\033[19~", keys::Function(8)},
+    {"\033[20~", keys::Function(9)},
+    {"\033[21~", keys::Function(10)},
+    {"\033[23~", keys::Function(11)},
+    {"\033[24~", keys::Function(12)},
+    {"\033[[A", keys::Function(1)},
+    {"\033[[B", keys::Function(2)},
+    {"\033[[C", keys::Function(3)},
+    {"\033[[D", keys::Function(4)},
+    {"\033[[E", keys::Function(5)},
+};
+
+// Codes for taught keys that have no KEY_ code, well above the ones ncurses
+// hands out for terminfo's extended key names.
+constexpr int FirstPrivateCode = 1000;
+
+constexpr int LastByte = 255;
+constexpr int DeleteByte = 127;
+
+bool IsCapability(const char* value) {
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+}  // namespace
+
+KeyTable::KeyTable() : nextPrivateCode_(FirstPrivateCode) {
+  for (const SpecialKey& key : StandardKeys) special_.emplace(key.code, key.text);
+  for (int n = 1; n <= 12; ++n) special_.emplace(KEY_F(n), keys::Function(n));
+}
+
+void KeyTable::LearnCurrentTerminal() {
+  for (const NamedKey& key : CtrlCursorKeys) {
+    const char* sequence = tigetstr(key.capability);
+    if (!IsCapability(sequence)) continue;
+    const int code = key_defined(sequence);
+    if (code > 0) special_.emplace(code, key.text);
+  }
+  for (const RawSequence& sequence : CommonSequences) {
+    // 0: nothing bound yet; a bound sequence or a conflict is left alone.
+    if (key_defined(sequence.bytes) != 0) continue;
+    int code = StandardCodeFor(sequence.text);
+    if (code == 0) {
+      code = UnusedCode();
+      special_.emplace(code, sequence.text);
+    }
+    define_key(sequence.bytes, code);
+  }
+}
+
+int KeyTable::StandardCodeFor(const std::string& text) const {
+  for (const SpecialKey& key : StandardKeys) {
+    if (key.text == text) return key.code;
+  }
+  for (int n = 1; n <= 12; ++n) {
+    if (keys::Function(n) == text) return KEY_F(n);
+  }
+  // A Ctrl+cursor key the terminal already numbered keeps that number.
+  for (const auto& [code, known] : special_) {
+    if (known == text) return code;
+  }
+  return 0;
+}
+
+int KeyTable::UnusedCode() {
+  while (special_.contains(nextPrivateCode_) || has_key(nextPrivateCode_)) ++nextPrivateCode_;
+  return nextPrivateCode_++;
+}
+
+std::optional<std::string> KeyTable::TextFor(int code) const {
+  if (code >= ' ' && code < DeleteByte) return std::string(1, char(code));
+  // The Backspace key of most terminals sends DEL.
+  if (code == DeleteByte) return keys::Backspace;
+  // Control keys keep their codes: Enter, Tab, Esc, Ctrl+letters and the rest.
+  if (code > 0 && code < ' ') return std::string(1, char(code));
+  // NUL and bytes beyond ASCII give no key of the game's; texts stay ASCII.
+  if (code <= LastByte) return std::nullopt;
+  const auto found = special_.find(code);
+  if (found == special_.end()) return std::nullopt;
+  return found->second;
+}
+
+EscapeSequence::Step EscapeSequence::Feed(int byte) {
+  const bool parameterByte = byte >= 0x30 && byte <= 0x3f;
+  const bool intermediateByte = byte >= 0x20 && byte <= 0x2f;
+  const bool finalByte = byte >= 0x40 && byte <= 0x7e;
+  switch (state_) {
+    case State::Start:
+      if (byte == '[') state_ = State::CsiFirst;
+      if (byte == 'O') state_ = State::SingleShift;
+      return state_ == State::Start ? Step::NotASequence : Step::More;
+    case State::CsiFirst:
+      if (byte == '[') {
+        state_ = State::LinuxFunction;
+        return Step::More;
+      }
+      state_ = State::Csi;
+      [[fallthrough]];
+    case State::Csi:
+      if (parameterByte) return Step::More;
+      [[fallthrough]];
+    case State::CsiIntermediate:
+      if (intermediateByte) {
+        state_ = State::CsiIntermediate;
+        return Step::More;
+      }
+      return finalByte ? Step::Complete : Step::NotASequence;
+    case State::SingleShift:
+    case State::LinuxFunction:
+      return finalByte ? Step::Complete : Step::NotASequence;
+  }
+  return Step::NotASequence;
+}
+
+}  // namespace numbra

@@ -1,0 +1,53 @@
+// How the terminal's keys become the console's key texts.
+//
+// ncurses turns the bytes a key sends into one code: a byte as itself, a
+// special key as a KEY_ code. Which sequences are known comes from terminfo,
+// and terminfo does not always say what the terminal really sends (Ctrl+Left
+// under TERM=screen, Home and End under TERM=xterm inside tmux), so common
+// xterm, tmux and Linux-console sequences are taught to ncurses as well: a key
+// left undecoded would reach the game as Esc followed by typing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace numbra {
+
+class KeyTable {
+ public:
+  // The special keys every terminal's KEY_ codes stand for; no terminal needed.
+  KeyTable();
+  // Adds the current terminal's Ctrl+cursor keys and teaches ncurses the
+  // common sequences its terminfo entry lacks. Needs the screen set up.
+  void LearnCurrentTerminal();
+
+  // The key text for one code from getch(), or nothing for a code the game
+  // has no key for (those are dropped, never queued).
+  std::optional<std::string> TextFor(int code) const;
+
+ private:
+  int StandardCodeFor(const std::string& text) const;
+  int UnusedCode();
+
+  std::unordered_map<int, std::string> special_;
+  int nextPrivateCode_;
+};
+
+// A control sequence that ncurses did not know, read on after its Esc so it
+// can be dropped whole: left as it is, its bytes would reach the game as Esc
+// and typed characters (the digits of ESC [ 1 5 ; 2 ~ would even choose a
+// game at the menu). CSI sequences (ESC [ parameters final), SS3 (ESC O x)
+// and the Linux console's ESC [ [ x are recognised.
+class EscapeSequence {
+ public:
+  enum class Step { More, Complete, NotASequence };
+  // Feeds the next byte after the Esc.
+  Step Feed(int byte);
+
+ private:
+  enum class State { Start, CsiFirst, Csi, CsiIntermediate, SingleShift, LinuxFunction };
+  State state_ = State::Start;
+};
+
+}  // namespace numbra
