@@ -52,6 +52,13 @@ bool TerminalPlatform::Open() {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   typeahead(-1);
+  // Until the screen has once been left and taken back, ncurses flushes its
+  // output after every cursor move, so one update would go out as many small
+  // writes. Leaving and taking back the still blank screen now makes every
+  // update one write.
+  refresh();
+  endwin();
+  refresh();
   HideCursor();
   keys_.LearnCurrentTerminal();
   setShape_ = StringCapability("Ss");
