@@ -1,10 +1,9 @@
 #include "scripted_player.h"
 
-#include <cmath>
 #include <utility>
 
 #include "console/keys.h"
-#include "questions/question_tables.h"
+#include "questions/before_move_question.h"
 #include "shell/game_flow.h"
 
 namespace numbra::bench {
@@ -34,7 +33,7 @@ ScriptedPlayer::ScriptedPlayer(HeadlessPlatform& platform, const Program& progra
 void ScriptedPlayer::OnShow(const Screen& screen) {
   if (phase_ == Phase::Won || platform_.QueuedKeys() != 0 || !AtLinePrompt(screen)) return;
   if (phase_ == Phase::Answer) {
-    platform_.Type(RightAnswer());
+    platform_.Type(numbra::RightAnswer(program_.state));
     ++answersTyped_;
     phase_ = Phase::Guess;
   } else {
@@ -58,14 +57,6 @@ std::string ScriptedPlayer::NextGuess() const {
   std::string text;
   for (float digit : digits) text += static_cast<char>('0' + static_cast<int>(digit));
   return text;
-}
-
-std::string ScriptedPlayer::RightAnswer() const {
-  const ProgramState& state = program_.state;
-  const float game = state.GameNumber;
-  if (game >= 7) return QuestionCell(state.Grid, game, state.QuestionRow);
-  const bool follows = std::fmod(game, 2.0f) == 1;
-  return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow + (follows ? 1 : -1));
 }
 
 bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll) {

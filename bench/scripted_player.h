@@ -32,7 +32,6 @@ class ScriptedPlayer {
 
   void OnShow(const Screen& screen);
   std::string NextGuess() const;
-  std::string RightAnswer() const;
 
   HeadlessPlatform& platform_;
   const Program& program_;

@@ -132,6 +132,20 @@ expect_modes_restored() {
     fail "terminal modes changed: before $(<"$E2E_DIR/stty-before"), after $(<"$E2E_DIR/stty-after")"
 }
 
+# break_off TYPED: Ctrl+C at a line input whose typed text ends in TYPED; the
+# fatal stop takes a key, and the program ends with status 0, the terminal
+# given back.
+break_off() {
+  keys C-c
+  wait_for_text "$1*Break*"
+  wait_for_text "Hit any key to return to system"
+  keys z
+  wait_for_exit
+  expect_status 0
+  expect_modes_restored
+  expect_shell_back
+}
+
 # After the game: the shell's prompt shows, with the cursor visible.
 expect_shell_back() {
   wait_for_text 'E2E$'

@@ -24,14 +24,9 @@ case_name_typed_with_edits() {
 case_ctrl_c_breaks_at_the_name_prompt() {
   start_game
   wait_for_name_prompt
-  keys A B C-c
-  wait_for_text "WHAT IS YOUR NAME? AB*Break*"
-  wait_for_text "Hit any key to return to system"
-  keys z
-  wait_for_exit
-  expect_status 0
-  expect_modes_restored
-  expect_shell_back
+  keys A B
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  break_off "WHAT IS YOUR NAME? AB"
   screen_has "AB*Break*" || fail "the break is no longer on the screen"
 }
 

@@ -56,12 +56,5 @@ case_whole_game_played_to_the_win_then_again() {
   screen_has "OLD TESTAMENT BOOKS NUMBRA I" || fail "the second game has no title"
   screen_lacks "DO YOU WANT TO PLAY AGAIN?" || fail "the screen was not cleared for the new game"
 
-  keys C-c
-  wait_for_text "WHAT IS YOUR NAME? *Break*"
-  wait_for_text "Hit any key to return to system"
-  keys z
-  wait_for_exit
-  expect_status 0
-  expect_modes_restored
-  expect_shell_back
+  break_off "WHAT IS YOUR NAME? "
 }

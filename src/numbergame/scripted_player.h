@@ -71,6 +71,8 @@ class ScriptedPlayer {
     return count;
   }
 
+  // Worked out here rather than asked of the question code, so that a whole
+  // game also checks which answer the game expects.
   std::string RightAnswer() const {
     const ProgramState& state = program_.state;
     const int game = int(state.GameNumber);

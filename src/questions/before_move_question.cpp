@@ -48,18 +48,6 @@ void ShowQuestion(Program& program) {
   console.PrintText("?", true);
 }
 
-const std::string& RightAnswer(const ProgramState& state) {
-  switch (FormOfGame(state.GameNumber)) {
-    case QuestionForm::BookFollows:
-      return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow + 1);
-    case QuestionForm::BookPrecedes:
-      return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow - 1);
-    case QuestionForm::OneWord:
-      break;
-  }
-  return QuestionCell(state.Grid, state.GameNumber, state.QuestionRow);
-}
-
 // A wrong answer wipes the whole screen, board included, and leaves the
 // message on row 17 above the question that comes again.
 void ShowTryAgain(Program& program) {
@@ -72,6 +60,18 @@ void ShowTryAgain(Program& program) {
 }
 
 }  // namespace
+
+const std::string& RightAnswer(const ProgramState& state) {
+  switch (FormOfGame(state.GameNumber)) {
+    case QuestionForm::BookFollows:
+      return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow + 1);
+    case QuestionForm::BookPrecedes:
+      return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow - 1);
+    case QuestionForm::OneWord:
+      break;
+  }
+  return QuestionCell(state.Grid, state.GameNumber, state.QuestionRow);
+}
 
 void PickQuestionRow(Program& program) {
   ProgramState& state = program.state;

@@ -2,12 +2,16 @@
 // first.
 #pragma once
 
+#include <string>
+
 #include "shell/program.h"
 
 namespace numbra {
 
 // Sets QuestionRow to a random row that the current game may ask.
 void PickQuestionRow(Program& program);
+// The answer the current question expects, from the question tables.
+const std::string& RightAnswer(const ProgramState& state);
 // Draws a question, shows it on rows 20 to 22 and reads answers until one is
 // right.
 void AskBeforeMoveQuestion(Program& program);
