@@ -18,6 +18,11 @@ struct FatalError {
   std::string where;
 };
 
+// Ends the program normally: status 0, the screen as it stands.
+[[noreturn]] inline void EndProgram() {
+  throw ProgramEnd{0};
+}
+
 inline constexpr const char* IllegalFunctionCall = "Illegal function call";
 inline constexpr const char* Overflow = "Overflow";
 

@@ -138,10 +138,6 @@ FlowStep PlayAgain(Program& program) {
   }
 }
 
-void EndProgram() {
-  throw ProgramEnd{0};
-}
-
 int RunProgram(Program& program) {
   Console& console = program.console;
   try {

@@ -21,9 +21,6 @@ FlowStep GameEntry(Program& program);
 void GameStart(Program& program);
 FlowStep PlayAgain(Program& program);
 
-// Ends the program normally: status 0, the screen as it stands.
-[[noreturn]] void EndProgram();
-
 // Runs the program and gives its exit status; a fatal error ends with the
 // fatal stop.
 int RunProgram(Program& program);
