@@ -246,6 +246,19 @@ struct EchoFigures {
   double bytesPerKey = 0;
 };
 
+// Types one key, records how long its echo took to show, and gives the bytes
+// the program wrote for it.
+std::size_t TimeOneEcho(Session& session, char typed, EchoFigures& figures,
+                        const std::function<bool()>& echoed) {
+  const std::size_t bytesBefore = session.Bytes();
+  const auto pressed = Clock::now();
+  session.Type(std::string(1, typed));
+  session.WaitFor("the echo", echoed);
+  figures.latencies.push_back(Milliseconds(Clock::now() - pressed));
+  session.Settle();
+  return session.Bytes() - bytesBefore;
+}
+
 // The typed keys cycle through the capitals.
 char KeyNumber(int key) {
   return static_cast<char>('A' + key % 26);
@@ -280,13 +293,8 @@ EchoFigures EchoAtNamePrompt(const Options& options) {
       session.Settle();
     }
     const char typed = KeyNumber(key);
-    const std::size_t bytesBefore = session.Bytes();
-    const auto pressed = Clock::now();
-    session.Type(std::string(1, typed));
-    session.WaitFor("the echo", [&] { return session.Screen().Cell(NameRow, column) == typed; });
-    figures.latencies.push_back(Milliseconds(Clock::now() - pressed));
-    session.Settle();
-    echoBytes += session.Bytes() - bytesBefore;
+    echoBytes += TimeOneEcho(session, typed, figures,
+                             [&] { return session.Screen().Cell(NameRow, column) == typed; });
   }
   figures.bytesPerKey = static_cast<double>(echoBytes) / options.echoKeys;
   return figures;
@@ -300,14 +308,9 @@ EchoFigures EchoThroughCat(const Options& options) {
   EchoFigures figures;
   std::size_t echoBytes = 0;
   for (int key = 0; key < options.echoKeys; ++key) {
-    const char typed = KeyNumber(key);
     const std::size_t bytesBefore = session.Bytes();
-    const auto pressed = Clock::now();
-    session.Type(std::string(1, typed));
-    session.WaitFor("the echo", [&] { return session.Bytes() > bytesBefore; });
-    figures.latencies.push_back(Milliseconds(Clock::now() - pressed));
-    session.Settle();
-    echoBytes += session.Bytes() - bytesBefore;
+    echoBytes += TimeOneEcho(session, KeyNumber(key), figures,
+                             [&] { return session.Bytes() > bytesBefore; });
   }
   figures.bytesPerKey = static_cast<double>(echoBytes) / options.echoKeys;
   return figures;
