@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ class ScriptedPlayer {
   std::string menuKeyAfterNo = "0";
   std::int64_t menuPollAfterNo = 1;
 
+  // Called at every prompt before the player types, so that a long run can
+  // plan each game's keys as it comes instead of queueing them all up front.
+  std::function<void(Prompt)> beforeTyping;
+  // Off for long runs, which would otherwise keep a picture of every prompt.
+  bool keepsSeen = true;
   std::vector<PromptSeen> seen;
 
   // The first prompt of the kind seen with that many accepted guesses.
@@ -115,6 +121,7 @@ class ScriptedPlayer {
   void OnShow(const Screen& screen) {
     Prompt prompt;
     if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+    if (beforeTyping) beforeTyping(prompt);
     const ProgramState& state = program_.state;
     std::string typed;
     switch (prompt) {
@@ -140,8 +147,10 @@ class ScriptedPlayer {
         playAgainKeys.pop_front();
         break;
     }
-    seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
-                    typed, program_.random.RandomState, state.SecretNumber});
+    if (keepsSeen) {
+      seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
+                      typed, program_.random.RandomState, state.SecretNumber});
+    }
     platform_.Type(typed);
     if (typed == "N" || typed == "n")
       platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + menuPollAfterNo);
