@@ -25,6 +25,10 @@ fail() {
 note() { echo "    $*"; }
 
 cleanup() {
+  # A game that UBSan ended left its report on the pane (see run.sh).
+  if [[ -n ${E2E_REPORTS-} && -s $E2E_DIR/status && $(<"$E2E_DIR/status") == "${E2E_UBSAN_STATUS-}" ]]; then
+    tm capture-pane -p -S - -t game >"$E2E_REPORTS/ubsan.$BASHPID"
+  fi
   [[ -n $E2E_SOCKET ]] && tm kill-server 2>/dev/null
   local file pid
   for file in pid shell-pid; do

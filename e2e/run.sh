@@ -23,6 +23,32 @@ source "$here/clock.sh"
 passed=0
 failed=()
 
+# A program built with AddressSanitizer and UBSan writes its reports to
+# stderr, which is the pane, where a case that only looks for its own text
+# would never see them. AddressSanitizer's (leaks included) go to files here
+# instead; UBSan's stay on the pane whatever log_path says, so a game it ends
+# ends with a status of its own, and lib.sh then keeps the pane as the report.
+# A case after which a report is found fails with it. Other builds ignore
+# these options.
+reports=$(mktemp -d "${TMPDIR:-/tmp}/numbra-e2e-reports.XXXXXX")
+trap 'rm -rf "$reports"' EXIT
+export E2E_REPORTS=$reports E2E_UBSAN_STATUS=86
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$reports/asan"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=$E2E_UBSAN_STATUS:print_stacktrace=1"
+
+# Prints and removes the reports written so far; fails if there were none.
+take_reports() {
+  local file found=1
+  for file in "$reports"/*; do
+    [[ -f $file ]] || continue
+    echo "    sanitizer report ${file##*/}:"
+    sed 's/^/    | /' "$file"
+    rm -f "$file"
+    found=0
+  done
+  return $found
+}
+
 selected() {
   (($# == 1)) && return 0
   local part
@@ -40,6 +66,7 @@ for file in "$here"/cases/*.sh; do
       "$name"
     )
     result=$?
+    take_reports && result=1
     took_ms=$((($(now_us) - started) / 1000))
     took=$((took_ms / 1000)).$((took_ms % 1000 / 100))
     if ((result == 0)); then
