@@ -217,35 +217,34 @@ TEST(Soak, ThousandsOfGamesLeaveTheHeapAndTheStackAsTheFirstGameDid) {
 
 // The counting replacements of the plain build (see LiveHeapBytes). The other
 // forms of new and delete (nothrow, sized) reach these through the library.
-void* operator new(std::size_t size) {
+// None is inlined: a checker that brings its own new and delete (valgrind)
+// replaces these by name, and must catch every call, or it would see its
+// blocks handed to free(). GCC, too, would take an inlined free() beside a
+// new for a mismatched pair; here both are the same allocator.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
   numbra::liveHeapBytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed);
   return block;
 }
 
-void* operator new[](std::size_t size) {
+[[gnu::noinline]] void* operator new[](std::size_t size) {
   return ::operator new(size);
 }
 
-// Out of line, so that GCC does not see free() inlined beside a new and
-// report the pair as mismatched: here they are the same allocator.
-[[gnu::noinline]] void ReleaseCountedBlock(void* block) noexcept {
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
   numbra::liveHeapBytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
   std::free(block);
 }
 
-void operator delete(void* block) noexcept {
-  if (block != nullptr) ReleaseCountedBlock(block);
-}
-
-void operator delete[](void* block) noexcept {
+[[gnu::noinline]] void operator delete[](void* block) noexcept {
   ::operator delete(block);
 }
-void operator delete(void* block, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
   ::operator delete(block);
 }
-void operator delete[](void* block, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept {
   ::operator delete(block);
 }
 
