@@ -5,7 +5,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
 SOURCES = $(shell find src bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all play test unit asan e2e bench format format-check clean
+.PHONY: all play test unit asan e2e memcheck bench format format-check clean
 
 # The game and the unit tests, in build/.
 all:
@@ -35,6 +35,11 @@ asan:
 e2e: all
 	@$(DEPS) test
 	ctest --test-dir build -L e2e --output-on-failure
+
+# The normal build under valgrind's memcheck: the unit tests, then the real
+# game in tmux for two short sessions; any error or leak fails it.
+memcheck:
+	scripts/memcheck.sh
 
 # The benchmarks, in a build of their own (build/bench); the figures go to
 # bench/results.txt. bench/run --quick is the brief run CI makes.

@@ -22,6 +22,8 @@ declare -A NUMBRA_PACKAGES=(
   [bench]="libbenchmark-dev"
   # the formatter the sources are kept clean with
   [format]="clang-format"
+  # the memory checker scripts/memcheck.sh runs the normal build under
+  [memcheck]="valgrind"
 )
 
 numbra_say() {

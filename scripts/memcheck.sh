@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the normal build (build/, not the sanitized one) under valgrind's
+# memcheck: first the whole unit-test binary, soak test included, then the
+# real game in tmux for two short sessions of the end-to-end suite: a whole
+# game won and begun again, ended by Ctrl+C at the name prompt, and the menu
+# left with "0". Any memory error or any leak (definite, indirect or possible)
+# fails the run; the logs stay in build/memcheck/.
+#
+#   scripts/memcheck.sh
+#
+# NUMBRA_SOAK_GAMES, if set, shortens the soak test (see src/shell/soak_test.cpp).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+source scripts/build.sh
+
+numbra_require build test memcheck
+
+numbra_say "building build/"
+numbra_build build all
+
+logs=build/memcheck
+rm -rf "$logs"
+mkdir -p "$logs"
+logs=$(cd "$logs" && pwd)
+
+memcheck=(valgrind --tool=memcheck --leak-check=full
+  --show-leak-kinds=definite,indirect,possible
+  --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=1
+  --suppressions="$(pwd)/scripts/memcheck.supp")
+
+numbra_say "unit tests under valgrind memcheck (log: $logs/unit.log)"
+if ! "${memcheck[@]}" --log-file="$logs/unit.log" build/numbra_tests --gtest_brief=1; then
+  cat "$logs/unit.log" >&2
+  numbra_say "memcheck found errors or leaks in the unit tests (the log is above)"
+  exit 1
+fi
+
+# The end-to-end suite starts the program it is given in the pane; this one
+# is the game under memcheck, one log per process. Exiting with memcheck's
+# status 1 fails the cases, which expect 0.
+game="$logs/numbra-under-memcheck"
+cat >"$game" <<EOF
+#!/bin/sh
+exec ${memcheck[*]} --log-file='$logs/game.%p.log' '$(pwd)/build/numbra' "\$@"
+EOF
+chmod +x "$game"
+
+numbra_say "the game under valgrind memcheck in tmux (logs: $logs/game.*.log)"
+# Memcheck makes the game slow to start; the waits get more time.
+status=0
+E2E_TIMEOUT=60 bash e2e/run.sh "$game" \
+  case_whole_game_played_to_the_win_then_again case_zero_ends_with_status_0_and_the_menu_stays ||
+  status=1
+
+for log in "$logs"/game.*.log; do
+  if ! grep -q "ERROR SUMMARY: 0 errors" "$log" || grep -q "definitely lost: [1-9]" "$log"; then
+    cat "$log" >&2
+    status=1
+  fi
+done
+sessions=$(find "$logs" -name 'game.*.log' | wc -l)
+((sessions == 2)) || { numbra_say "expected 2 logs of the game, found $sessions"; status=1; }
+((status == 0)) || { numbra_say "memcheck found errors or leaks in the game (the log is above)"; exit 1; }
+numbra_say "memcheck: no errors and no leaks"
