@@ -57,6 +57,8 @@ std::size_t LiveHeapBytes() {
 // away the usable size of each block. Unlike the allocator's own statistics
 // (mallinfo2), the count does not move with the blocks malloc keeps cached
 // for reuse, so the same state of the program always gives the same figure.
+// Under valgrind, which puts its own new and delete in their place, the count
+// stays at zero, and memcheck's own leak check stands in for it.
 std::atomic<std::size_t> liveHeapBytes{0};
 
 std::size_t LiveHeapBytes() {
