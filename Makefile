@@ -3,9 +3,9 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all play test unit asan e2e bench format format-check clean
+.PHONY: all play test unit asan e2e bench readme format format-check clean
 
 # The game and the unit tests, in build/.
 all:
@@ -40,6 +40,11 @@ e2e: all
 # bench/results.txt. bench/run --quick is the brief run CI makes.
 bench:
 	bench/run
+
+# Redraws the README's screen pictures from the program itself; a unit test
+# (readme_pictures_up_to_date) fails while they are out of date.
+readme: all
+	build/tools/readme_pictures --write README.md
 
 format:
 	@$(DEPS) format

@@ -62,8 +62,10 @@ RewrittenText RewritePictureBlocks(const std::string& text, const PictureSource&
       result.error = "there is no picture named '" + *name + "'";
       return result;
     }
-    while (index < lines.size() && lines[index] != EndMarker) ++index;
-    if (index == lines.size()) {
+    while (index < lines.size() && lines[index] != EndMarker && !PictureName(lines[index])) {
+      ++index;
+    }
+    if (index == lines.size() || lines[index] != EndMarker) {
       result.error = "the picture '" + *name + "' has no end marker";
       return result;
     }

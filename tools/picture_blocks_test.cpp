@@ -53,6 +53,8 @@ TEST(PictureBlocks, BrokenBlocksAreReported) {
   } cases[] = {
       {"<!-- picture: c -->\n<!-- end picture -->\n", "there is no picture named 'c'"},
       {"<!-- picture: a -->\n```text\nA\n```\n", "the picture 'a' has no end marker"},
+      {"<!-- picture: a -->\n<!-- picture: b -->\n<!-- end picture -->\n",
+       "the picture 'a' has no end marker"},
   };
   for (const auto& broken : cases) {
     EXPECT_EQ(RewritePictureBlocks(broken.text, Source).error, broken.error) << broken.text;
