@@ -38,7 +38,7 @@ precedes a named book, or a who, where or what clue answered in one word.
 
 The game runs in a text terminal of at least 80 columns by 25 rows.")
 
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The DEB generator packs the install under /usr, its default prefix.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -49,5 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Control files as dpkg-deb itself would make them (0644, scripts 0755).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# `make package_source` in a build tree: the sources alone, without the
+# build trees and test output that live inside the checkout.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/e2e/out/" "/bench/results\\.txt$")
 
 include(CPack)
