@@ -1,6 +1,6 @@
 # The installed game: the program in the games directory of the prefix, its
-# manual page in section 6 and the copyright file in its doc directory. Only
-# these are installed; the unit tests, the benchmarks and the end-to-end
+# manual page in section 6, and the copyright file and the changelog in its
+# doc directory. Only these are installed; the unit tests, the benchmarks and the end-to-end
 # tools stay in the build tree. Every destination is relative, so
 # `cmake --install build --prefix DIR` and DESTDIR both move all of it.
 include(GNUInstallDirs)
