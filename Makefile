@@ -3,9 +3,12 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
+# Where make install puts the game: PREFIX/games/numbra and
+# PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
+PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e memcheck bench format format-check clean
+.PHONY: all play test unit asan e2e memcheck bench readme format format-check clean install uninstall package
 
 # The game and the unit tests, in build/.
 all:
@@ -46,6 +49,11 @@ memcheck:
 bench:
 	bench/run
 
+# Redraws the README's screen pictures from the program itself; a unit test
+# (readme_pictures_up_to_date) fails while they are out of date.
+readme: all
+	build/tools/readme_pictures --write README.md
+
 format:
 	@$(DEPS) format
 	clang-format -i $(SOURCES)
@@ -53,6 +61,28 @@ format:
 format-check:
 	@$(DEPS) format
 	clang-format --dry-run --Werror $(SOURCES)
+
+# Installs the game from build/ under PREFIX (the file list goes to
+# build/install_manifest.txt, which make uninstall reads).
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# Removes what the last make install put in; give it the same DESTDIR. The
+# manifest lists the installed paths without DESTDIR, and its last line has
+# no line end.
+uninstall:
+	@test -f build/install_manifest.txt || \
+	  { echo "numbra: no build/install_manifest.txt, so nothing to uninstall" >&2; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+	  case "$$file" in "$(DESTDIR)"/*) ;; *) file="$(DESTDIR)$$file" ;; esac; \
+	  rm -fv "$$file"; \
+	  case "$$file" in */doc/numbra/*) doc="$${file%/*}" ;; esac; \
+	done <build/install_manifest.txt; \
+	if [ -n "$${doc-}" ] && [ -d "$$doc" ]; then rmdir -v --ignore-fail-on-non-empty "$$doc"; fi
+
+# The Debian package, from a Release build of its own: build/package/*.deb.
+package:
+	scripts/package.sh
 
 clean:
 	rm -rf build

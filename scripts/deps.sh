@@ -16,8 +16,12 @@
 declare -A NUMBRA_PACKAGES=(
   # compile and link the game and the unit tests
   [build]="g++ make cmake pkg-config libncurses-dev libgtest-dev"
-  # what the end-to-end suite drives the game with
-  [test]="tmux"
+  # what the end-to-end suite drives the game with, and what formats the
+  # manual page for its check
+  [test]="tmux groff-base"
+  # what makes the Debian package: dpkg-shlibdeps names its dependencies,
+  # file finds the programs to ask it about
+  [package]="dpkg-dev file"
   # the benchmark library
   [bench]="libbenchmark-dev"
   # the formatter the sources are kept clean with
