@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the normal build (build/, not the sanitized one) under valgrind's
-# memcheck: first the whole unit-test binary, soak test included, then the
+# memcheck: first the unit-test binaries, soak test included, then the
 # real game in tmux for two short sessions of the end-to-end suite: a whole
 # game won and begun again, ended by Ctrl+C at the name prompt, and the menu
 # left with "0". Any memory error or any leak (definite, indirect or possible)
@@ -29,12 +29,15 @@ memcheck=(valgrind --tool=memcheck --leak-check=full
   --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=1
   --suppressions="$(pwd)/scripts/memcheck.supp")
 
-numbra_say "unit tests under valgrind memcheck (log: $logs/unit.log)"
-if ! "${memcheck[@]}" --log-file="$logs/unit.log" build/numbra_tests --gtest_brief=1; then
-  cat "$logs/unit.log" >&2
-  numbra_say "memcheck found errors or leaks in the unit tests (the log is above)"
-  exit 1
-fi
+for tests in build/numbra_tests build/tools/numbra_tools_tests; do
+  log="$logs/${tests##*/}.log"
+  numbra_say "$tests under valgrind memcheck (log: $log)"
+  if ! "${memcheck[@]}" --log-file="$log" "$tests" --gtest_brief=1; then
+    cat "$log" >&2
+    numbra_say "memcheck found errors or leaks in $tests (the log is above)"
+    exit 1
+  fi
+done
 
 # The end-to-end suite starts the program it is given in the pane; this one
 # is the game under memcheck, one log per process. Exiting with memcheck's
