@@ -22,6 +22,8 @@ declare -A NUMBRA_PACKAGES=(
   [bench]="libbenchmark-dev"
   # the formatter the sources are kept clean with
   [format]="clang-format"
+  # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
+  [fuzz]="clang libclang-rt-dev"
 )
 
 numbra_say() {
