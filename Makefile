@@ -3,9 +3,9 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all play test unit asan e2e bench format format-check clean
+.PHONY: all play test unit asan e2e bench fuzz format format-check clean
 
 # The game and the unit tests, in build/.
 all:
@@ -40,6 +40,11 @@ e2e: all
 # bench/results.txt. bench/run --quick is the brief run CI makes.
 bench:
 	bench/run
+
+# The fuzz targets, in a clang build of their own (build/fuzz), each for
+# FUZZ_SECONDS seconds (60 unless given); fuzz/run --quick is CI's brief run.
+fuzz:
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) fuzz/run
 
 format:
 	@$(DEPS) format

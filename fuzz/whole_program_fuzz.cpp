@@ -122,19 +122,21 @@ class FuzzPlatform : public HeadlessPlatform {
     }
   }
 
-  static void CheckScreen(const Screen& screen) {
+  // The harness's own checks are left out of the coverage the fuzzer steers
+  // by: they run on every show and would swamp what the program does.
+  __attribute__((no_sanitize("coverage"))) static void CheckScreen(const Screen& screen) {
     if (screen.CursorRow() < 1 || screen.CursorRow() > Screen::Rows || screen.CursorColumn() < 1 ||
         screen.CursorColumn() > Screen::PendingWrapColumn) {
       Fail("the cursor is off the screen",
            std::to_string(screen.CursorRow()) + "," + std::to_string(screen.CursorColumn()));
     }
     for (int row = 1; row <= Screen::Rows; ++row) {
-      for (int column = 1; column <= Screen::Columns; ++column) {
-        const char c = screen.Cell(row, column);
-        if (c < ' ' || c > '~') {
+      const std::string cells = screen.Row(row);
+      for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (cells[column] < ' ' || cells[column] > '~') {
           Fail("a cell holds no printable character",
-               "row " + std::to_string(row) + " column " + std::to_string(column) + " code " +
-                   std::to_string(static_cast<unsigned char>(c)));
+               "row " + std::to_string(row) + " column " + std::to_string(column + 1) + " code " +
+                   std::to_string(static_cast<unsigned char>(cells[column])));
         }
       }
     }
@@ -219,11 +221,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform.Attach(program);
   // RunProgram would report a fatal error and make the fatal stop; the game
   // never asks for one, so here it is a finding of its own.
+  const char* outcome = "waits for a key";
   try {
     RunGameFlow(program);
   } catch (const ScriptEnded&) {
     // The program waits for a key the script does not have.
   } catch (const ProgramEnd& end) {
+    outcome = "ended";
     const bool byZero = program.state.MenuKey == "0";
     const bool byFatalStop =
         platform.LastScreen().Dump().find("Hit any key to return to system") != std::string::npos;
@@ -233,6 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FatalError& error) {
     Fail("the game raised a fatal error",
          error.message + " in " + error.where + "\n" + platform.LastScreen().Dump());
+  }
+  // To see where a script leads: WHOLE_PROGRAM_SHOW=1 whole_program_fuzz FILE.
+  if (std::getenv("WHOLE_PROGRAM_SHOW") != nullptr) {
+    std::fprintf(stderr, "%s\n%s", outcome, platform.LastScreen().Dump().c_str());
   }
   return 0;
 }
