@@ -47,6 +47,7 @@ constexpr std::int64_t MaxStepsBetweenKeys = 1000 * MaxPollsBetweenKeys + 10000;
 constexpr std::uint8_t FirstSpecial = 0x80;
 constexpr std::uint8_t FirstDelay = 0xa0;
 constexpr std::uint8_t LastDelay = 0xbf;
+static_assert(LastDelay - FirstDelay + 1 == MaxArrivalDelay);
 constexpr std::uint8_t TypeSecret = 0xf0;
 constexpr std::uint8_t TypeAnswer = 0xf1;
 constexpr std::uint8_t TypeLongLine = 0xf2;
