@@ -33,7 +33,7 @@ namespace numbra {
 namespace {
 
 // Keep each run small, so that the fuzzer gets through many of them.
-constexpr int MaxKeys = 400;
+constexpr int MaxKeys = 600;
 // Polls the menu may make without a key once the script is over.
 constexpr int IdlePollsAtEnd = 3;
 constexpr int MaxArrivalDelay = 32;
