@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/keys.h"
 #include "console/program_end.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_layout.h"
