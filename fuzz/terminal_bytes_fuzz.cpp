@@ -23,6 +23,7 @@
 #include "console/keys.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
+#include "known_keys.h"
 
 namespace numbra {
 namespace {
@@ -79,35 +80,9 @@ void OpenTerminals() {
   }
 }
 
-std::string Shown(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
-    shown += hex;
-  }
-  return shown;
-}
-
 [[noreturn]] void Fail(const char* what, const std::string& key) {
   std::fprintf(stderr, "terminal bytes: %s: %s\n", what, Shown(key).c_str());
   std::abort();
-}
-
-bool IsConsoleKey(const std::string& key) {
-  if (key.size() == 1) return key[0] >= 1 && key[0] <= '~';
-  if (!keys::IsSpecial(key)) return false;
-  const unsigned char scan = static_cast<unsigned char>(key[1]);
-  for (const std::string& known :
-       {keys::Up, keys::Down, keys::Left, keys::Right, keys::Home, keys::End, keys::PageUp,
-        keys::PageDown, keys::Insert, keys::Delete, keys::CtrlLeft, keys::CtrlRight, keys::CtrlEnd,
-        keys::CtrlHome, keys::Special(15)}) {
-    if (static_cast<unsigned char>(known[1]) == scan) return true;
-  }
-  for (int n = 1; n <= 12; ++n) {
-    if (static_cast<unsigned char>(keys::Function(n)[1]) == scan) return true;
-  }
-  return false;
 }
 
 // True if the burst is one or more whole control sequences: ESC [ params

@@ -17,13 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "console/keys.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
+#include "known_keys.h"
 
 namespace numbra {
 namespace {
@@ -71,42 +71,9 @@ std::vector<std::string> DecodeAll(const std::vector<int>& stream, const KeyTabl
   return keys;
 }
 
-std::string Printable(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
-    shown += hex;
-  }
-  return shown;
-}
-
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "terminal keys: %s: %s\n", what, Printable(detail).c_str());
+  std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
   std::abort();
-}
-
-// The special keys the console has names for, by their scan codes.
-const std::set<unsigned char>& KnownScanCodes() {
-  static const std::set<unsigned char> known = [] {
-    std::set<unsigned char> codes;
-    for (const std::string& key :
-         {keys::Up, keys::Down, keys::Left, keys::Right, keys::Home, keys::End, keys::PageUp,
-          keys::PageDown, keys::Insert, keys::Delete, keys::CtrlLeft, keys::CtrlRight,
-          keys::CtrlEnd, keys::CtrlHome, keys::Special(15)}) {
-      codes.insert(static_cast<unsigned char>(key[1]));
-    }
-    for (int n = 1; n <= 12; ++n) codes.insert(static_cast<unsigned char>(keys::Function(n)[1]));
-    return codes;
-  }();
-  return known;
-}
-
-// A character key (printable ASCII), a control key (codes 1 to 31) or a
-// special key the console names. DEL, NUL and bytes beyond ASCII never are.
-bool IsConsoleKey(const std::string& key) {
-  if (key.size() == 1) return key[0] >= 1 && key[0] <= '~';
-  return keys::IsSpecial(key) && KnownScanCodes().contains(static_cast<unsigned char>(key[1]));
 }
 
 void CheckRawStream(const std::uint8_t* data, std::size_t size, const KeyTable& table) {
