@@ -122,6 +122,14 @@ KeyTable::KeyTable() : nextPrivateCode_(FirstPrivateCode) {
 }
 
 void KeyTable::LearnCurrentTerminal() {
+  // The game never asks for mouse reports, yet one can come (mouse tracking
+  // left on by an earlier program). ncurses would match only the first bytes
+  // of the terminal's mouse key (ESC [ < on xterm) and hand the rest of the
+  // report over as typing, so that a click types "0;10;5M" and the 0 ends
+  // the game at the menu. Forgotten, the report is read whole and dropped
+  // like any other unknown sequence.
+  const char* mouse = tigetstr("kmous");
+  if (IsCapability(mouse)) define_key(mouse, 0);
   for (const NamedKey& key : CtrlCursorKeys) {
     const char* sequence = tigetstr(key.capability);
     if (!IsCapability(sequence)) continue;

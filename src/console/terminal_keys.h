@@ -18,8 +18,9 @@ class KeyTable {
  public:
   // The special keys every terminal's KEY_ codes stand for; no terminal needed.
   KeyTable();
-  // Adds the current terminal's Ctrl+cursor keys and teaches ncurses the
-  // common sequences its terminfo entry lacks. Needs the screen set up.
+  // Adds the current terminal's Ctrl+cursor keys, teaches ncurses the common
+  // sequences its terminfo entry lacks and has it forget the mouse key, which
+  // the game never uses. Needs the screen set up.
   void LearnCurrentTerminal();
 
   // The key text for one code from getch(), or nothing for a code the game

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "console/keys.h"
+#include "console/terminal_key_reader.h"
 
 namespace numbra {
 namespace {
@@ -149,6 +151,59 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"xterm-256color", "\033[3~", keys::Delete},
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
         SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape}));
+
+// The codes after an Esc, read as the terminal platform reads them.
+class CursesKeyCodes : public KeyCodes {
+ public:
+  int Read(Wait wait) override {
+    timeout(wait == Wait::Now ? 0 : get_escdelay());
+    const int code = getch();
+    timeout(0);
+    return code == ERR ? None : code;
+  }
+  void PutBack(int code) override { ungetch(code); }
+};
+
+// Every key the bytes give once ncurses has set up for the terminal type.
+std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {
+  int keyboard[2];
+  if (pipe(keyboard) != 0) return {"no pipe"};
+  FILE* input = fdopen(keyboard[0], "r");
+  FILE* output = std::fopen("/dev/null", "w");
+  SCREEN* screen = newterm(term, output, input);
+  std::vector<std::string> keys;
+  if (screen == nullptr) {
+    keys.push_back(std::string("no terminal ") + term);
+  } else {
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(20);
+    KeyTable table;
+    table.LearnCurrentTerminal();
+    if (write(keyboard[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) return {"short"};
+    CursesKeyCodes codes;
+    for (int code = getch(); code != ERR; code = getch()) {
+      if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
+    }
+    endwin();
+    delscreen(screen);
+  }
+  std::fclose(output);
+  std::fclose(input);
+  close(keyboard[1]);
+  return keys;
+}
+
+TEST(KeysOfTerminal, AMouseReportTypesNothing) {
+  // A click and its release as xterm reports them while mouse tracking is on:
+  // the game never turns it on, but an earlier program may have left it on.
+  const std::string click = "\033[<0;10;5M\033[<0;10;5m";
+  for (const char* term : {"xterm", "xterm-256color"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + click + "2"), (std::vector<std::string>{"1", "2"}))
+        << term;
+  }
+}
 
 }  // namespace
 }  // namespace numbra
