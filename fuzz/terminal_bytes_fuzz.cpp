@@ -86,7 +86,8 @@ void OpenTerminals() {
 }
 
 // True if the burst is one or more whole control sequences: ESC [ params
-// intermediates final, ESC O final or ESC [ [ final.
+// intermediates final, ESC O final, ESC [ [ final or the mouse report ESC [ M
+// and three bytes.
 bool OnlyWholeSequences(const std::string& burst) {
   std::size_t i = 0;
   if (burst.empty()) return false;
@@ -99,6 +100,11 @@ bool OnlyWholeSequences(const std::string& burst) {
       continue;
     }
     if (burst[i++] != '[' || i == burst.size()) return false;
+    if (burst[i] == 'M') {
+      if (burst.size() - i < 4) return false;
+      i += 4;
+      continue;
+    }
     if (burst[i] == '[') {
       if (++i == burst.size() || !final(i)) return false;
       ++i;

@@ -8,8 +8,8 @@
 // (nothing more came within the escape delay), and 0xFF b, the ncurses code
 // 256 + b. Whatever comes, each key text must be one the console knows.
 //
-// As a script of whole keys: typed bytes, ncurses codes, lone Escs, pauses and
-// complete control sequences that ncurses did not know. Then the decoding must
+// As a script of whole keys: typed bytes, ncurses codes, lone Escs, pauses,
+// complete control sequences that ncurses did not know and mouse reports. Then the decoding must
 // give exactly the keys of the typed bytes and codes and the Escs, and nothing
 // of the sequences: no byte of one may reach the game as a typed character.
 #include <cstddef>
@@ -137,8 +137,9 @@ std::vector<int> ControlSequence(Choices& choices) {
   const int intermediates = choices.Between(0, 2);
   for (int i = 0; i < intermediates; ++i) codes.push_back(IntermediateByte(choices));
   int final = FinalByte(choices);
-  // Right after ESC [ a second [ opens the Linux console's function keys.
-  if (codes.size() == 2 && final == '[') final = '@';
+  // Right after ESC [ a second [ opens the Linux console's function keys, and
+  // M a mouse report.
+  if (codes.size() == 2 && (final == '[' || final == 'M')) final = '@';
   codes.push_back(final);
   return codes;
 }
@@ -147,7 +148,7 @@ void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTabl
   Choices choices(data, size);
   Script script;
   while (choices.Left()) {
-    switch (choices.Next() % 7) {
+    switch (choices.Next() % 8) {
       case 0: {
         int byte = choices.Next();
         if (byte == keys::EscapeCode) byte = 'x';
@@ -177,6 +178,10 @@ void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTabl
         break;
       case 6:
         script.Add({Pause});
+        break;
+      case 7:
+        script.Add({keys::EscapeCode, '[', 'M', choices.Between(32, 255), choices.Between(32, 255),
+                    choices.Between(32, 255)});
         break;
     }
   }

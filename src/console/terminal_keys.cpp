@@ -108,6 +108,8 @@ const RawSequence CommonSequences[] = {
 constexpr int FirstPrivateCode = 1000;
 
 constexpr int LastByte = 255;
+// The bytes of a mouse report after its ESC [ M.
+constexpr int MouseReportBytes = 3;
 constexpr int DeleteByte = 127;
 
 bool IsCapability(const char* value) {
@@ -194,6 +196,11 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
         state_ = State::LinuxFunction;
         return Step::More;
       }
+      if (byte == 'M') {
+        state_ = State::MouseReport;
+        reportBytesLeft_ = MouseReportBytes;
+        return Step::More;
+      }
       state_ = State::Csi;
       [[fallthrough]];
     case State::Csi:
@@ -208,6 +215,9 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
     case State::SingleShift:
     case State::LinuxFunction:
       return finalByte ? Step::Complete : Step::NotASequence;
+    case State::MouseReport:
+      // Button, column and row, each a byte of its own, whatever its value.
+      return --reportBytesLeft_ == 0 ? Step::Complete : Step::More;
   }
   return Step::NotASequence;
 }

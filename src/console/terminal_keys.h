@@ -38,8 +38,10 @@ class KeyTable {
 // A control sequence that ncurses did not know, read on after its Esc so it
 // can be dropped whole: left as it is, its bytes would reach the game as Esc
 // and typed characters (the digits of ESC [ 1 5 ; 2 ~ would even choose a
-// game at the menu). CSI sequences (ESC [ parameters final), SS3 (ESC O x)
-// and the Linux console's ESC [ [ x are recognised.
+// game at the menu). CSI sequences (ESC [ parameters final), SS3 (ESC O x),
+// the Linux console's ESC [ [ x and the mouse report ESC [ M and three bytes
+// (sent only while mouse tracking is on, which the game never asks for, but an
+// earlier program may have left on) are recognised.
 class EscapeSequence {
  public:
   enum class Step { More, Complete, NotASequence };
@@ -47,8 +49,17 @@ class EscapeSequence {
   Step Feed(int byte);
 
  private:
-  enum class State { Start, CsiFirst, Csi, CsiIntermediate, SingleShift, LinuxFunction };
+  enum class State {
+    Start,
+    CsiFirst,
+    Csi,
+    CsiIntermediate,
+    SingleShift,
+    LinuxFunction,
+    MouseReport
+  };
   State state_ = State::Start;
+  int reportBytesLeft_ = 0;
 };
 
 }  // namespace numbra

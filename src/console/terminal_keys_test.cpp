@@ -72,6 +72,9 @@ TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
   EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
   EXPECT_EQ(FeedAll("Ox"), Step::Complete);
   EXPECT_EQ(FeedAll("[[E"), Step::Complete);
+  // A mouse report: button, column and row as bytes of their own.
+  EXPECT_EQ(FeedAll("[M 1!"), Step::Complete);
+  EXPECT_EQ(FeedAll("[M\xff\xff"), Step::More);
   EXPECT_EQ(FeedAll("[1"), Step::More);
 }
 
@@ -196,12 +199,17 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
 }
 
 TEST(KeysOfTerminal, AMouseReportTypesNothing) {
-  // A click and its release as xterm reports them while mouse tracking is on:
-  // the game never turns it on, but an earlier program may have left it on.
-  const std::string click = "\033[<0;10;5M\033[<0;10;5m";
+  // A click in column 17 and its release, while mouse tracking is on: the
+  // game never turns it on, but an earlier program may have left it on. The
+  // terminal type says which form the reports take.
+  const std::string sgrClick = "\033[<0;17;1M\033[<0;17;1m";
+  const std::string x10Click = "\033[M 1!\033[M#1!";
+  const std::vector<std::string> typed = {"1", "2"};
   for (const char* term : {"xterm", "xterm-256color"}) {
-    EXPECT_EQ(KeysFromTerminal(term, "1" + click + "2"), (std::vector<std::string>{"1", "2"}))
-        << term;
+    EXPECT_EQ(KeysFromTerminal(term, "1" + sgrClick + "2"), typed) << term;
+  }
+  for (const char* term : {"xterm", "screen", "tmux-256color", "linux"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + x10Click + "2"), typed) << term;
   }
 }
 
