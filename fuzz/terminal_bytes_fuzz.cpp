@@ -29,8 +29,9 @@ namespace numbra {
 namespace {
 
 constexpr std::uint8_t PauseByte = 0xfe;
-// Short, so that a lone Esc costs little; the pipe holds a burst whole anyway.
-constexpr int EscapeDelayMs = 1;
+// A burst is in the pipe whole before it is read, so no wait is needed for
+// the rest of a sequence, and none is made at a burst's end (the pause).
+constexpr int EscapeDelayMs = 0;
 
 // The codes after an Esc, read as the terminal platform reads them.
 class CursesKeyCodes : public KeyCodes {
@@ -101,7 +102,11 @@ bool OnlyWholeSequences(const std::string& burst) {
     }
     if (burst[i++] != '[' || i == burst.size()) return false;
     if (burst[i] == 'M') {
+      // Each of the report's bytes is 32 plus a button, column or row.
       if (burst.size() - i < 4) return false;
+      for (std::size_t at = i + 1; at < i + 4; ++at) {
+        if (static_cast<unsigned char>(burst[at]) < ' ') return false;
+      }
       i += 4;
       continue;
     }
