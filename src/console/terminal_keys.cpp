@@ -28,6 +28,9 @@ const SpecialKey StandardKeys[] = {
     {KEY_BACKSPACE, keys::Backspace},
     // Shift+Tab: its PC scan code.
     {KEY_BTAB, keys::Special(15)},
+    // Ctrl+Z, which the Linux console's terminfo names the suspend key: the
+    // game takes it as the control key it is everywhere else.
+    {KEY_SUSPEND, keys::Ctrl('Z')},
     // The same keys under other names: the vt220 editing keypad and the
     // corners of the numeric keypad.
     {KEY_FIND, keys::Home},

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"screen-256color", "\033[24~", keys::Function(12)},
         SentKey{"xterm-256color", "\033[3~", keys::Delete},
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
-        SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape}));
+        SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
+        SentKey{"linux", "\032", keys::Ctrl('Z')}));
 
 // The codes after an Esc, read as the terminal platform reads them.
 class CursesKeyCodes : public KeyCodes {
