@@ -5,8 +5,6 @@
 namespace numbra {
 namespace {
 
-constexpr int LastByte = 255;
-
 // After an Esc: true if it began a sequence ncurses does not know, now read
 // and dropped; false if it stands alone as the Esc key.
 bool DroppedUnknownSequence(KeyCodes& codes) {
@@ -17,8 +15,7 @@ bool DroppedUnknownSequence(KeyCodes& codes) {
     // its own has nothing right behind it.
     const int code = codes.Read(first ? KeyCodes::Wait::Now : KeyCodes::Wait::EscapeDelay);
     if (code == KeyCodes::None) return !first;
-    const EscapeSequence::Step step =
-        code <= LastByte ? sequence.Feed(code) : EscapeSequence::Step::NotASequence;
+    const EscapeSequence::Step step = sequence.Feed(code);
     if (step == EscapeSequence::Step::Complete) return true;
     if (step == EscapeSequence::Step::NotASequence) {
       // That byte is a key of its own (Alt+x sends Esc x).

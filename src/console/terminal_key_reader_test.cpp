@@ -64,6 +64,11 @@ TEST(DecodeKey, EscStandsAloneWhenNoSequenceFollows) {
   EXPECT_EQ(Decoded({27, Gap, '[', 'A'}), (Keys{keys::Escape, "[", "A"}));
 }
 
+TEST(DecodeKey, AMouseReportIsDroppedWholeWhateverNcursesMadeOfItsBytes) {
+  // The column byte DEL, which ncurses hands over as the Backspace key.
+  EXPECT_EQ(Decoded({27, '[', 'M', ' ', KEY_BACKSPACE, '!', 'x'}), (Keys{"x"}));
+}
+
 TEST(DecodeKey, AByteThatBreaksOffASequenceIsAKeyOfItsOwn) {
   EXPECT_EQ(Decoded({27, '[', '1', 13}), (Keys{keys::Enter}));
   EXPECT_EQ(Decoded({27, '[', '1', Gap, '~'}), (Keys{"~"}));

@@ -219,7 +219,7 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
     case State::LinuxFunction:
       return finalByte ? Step::Complete : Step::NotASequence;
     case State::MouseReport:
-      // Button, column and row, each a byte of its own, whatever its value.
+      // Button, column and row, each a code of its own, whatever its value.
       return --reportBytesLeft_ == 0 ? Step::Complete : Step::More;
   }
   return Step::NotASequence;

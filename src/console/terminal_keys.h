@@ -45,7 +45,9 @@ class KeyTable {
 class EscapeSequence {
  public:
   enum class Step { More, Complete, NotASequence };
-  // Feeds the next byte after the Esc.
+  // Feeds the next code from getch() after the Esc. A code beyond a byte (a
+  // key ncurses decoded) ends a sequence, except in a mouse report, whose
+  // bytes ncurses may take for keys of their own (DEL for Backspace).
   Step Feed(int byte);
 
  private:

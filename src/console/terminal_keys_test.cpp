@@ -204,7 +204,8 @@ TEST(KeysOfTerminal, AMouseReportTypesNothing) {
   // game never turns it on, but an earlier program may have left it on. The
   // terminal type says which form the reports take.
   const std::string sgrClick = "\033[<0;17;1M\033[<0;17;1m";
-  const std::string x10Click = "\033[M 1!\033[M#1!";
+  // The older form in column 95 of row 1, whose column byte is DEL.
+  const std::string x10Click = "\033[M 1!\033[M#1!\033[M \177!";
   const std::vector<std::string> typed = {"1", "2"};
   for (const char* term : {"xterm", "xterm-256color"}) {
     EXPECT_EQ(KeysFromTerminal(term, "1" + sgrClick + "2"), typed) << term;
