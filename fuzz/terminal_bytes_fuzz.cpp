@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/terminal_key_codes.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
 #include "known_keys.h"
@@ -32,18 +33,6 @@ constexpr std::uint8_t PauseByte = 0xfe;
 // A burst is in the pipe whole before it is read, so no wait is needed for
 // the rest of a sequence, and none is made at a burst's end (the pause).
 constexpr int EscapeDelayMs = 0;
-
-// The codes after an Esc, read as the terminal platform reads them.
-class CursesKeyCodes : public KeyCodes {
- public:
-  int Read(Wait wait) override {
-    timeout(wait == Wait::Now ? 0 : get_escdelay());
-    const int code = getch();
-    timeout(0);
-    return code == ERR ? None : code;
-  }
-  void PutBack(int code) override { ungetch(code); }
-};
 
 struct Terminal {
   SCREEN* screen;

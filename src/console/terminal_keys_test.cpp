@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/terminal_key_codes.h"
 #include "console/terminal_key_reader.h"
 
 namespace numbra {
@@ -155,18 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
         SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
         SentKey{"linux", "\032", keys::Ctrl('Z')}));
-
-// The codes after an Esc, read as the terminal platform reads them.
-class CursesKeyCodes : public KeyCodes {
- public:
-  int Read(Wait wait) override {
-    timeout(wait == Wait::Now ? 0 : get_escdelay());
-    const int code = getch();
-    timeout(0);
-    return code == ERR ? None : code;
-  }
-  void PutBack(int code) override { ungetch(code); }
-};
 
 // Every key the bytes give once ncurses has set up for the terminal type.
 std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {

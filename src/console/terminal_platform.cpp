@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "console/program_end.h"
+#include "console/terminal_key_codes.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_layout.h"
 #include "console/terminal_terminfo.h"
@@ -33,18 +34,6 @@ constexpr const char* LinuxDefaultSize = "\033[?0c";
 
 // What poll() reports for a keyboard side that has hung up or closed.
 constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
-
-// The rest of a key's codes, as the key decoding reads them after an Esc.
-class CursesKeyCodes : public KeyCodes {
- public:
-  int Read(Wait wait) override {
-    timeout(wait == Wait::Now ? 0 : get_escdelay());
-    const int code = getch();
-    timeout(0);
-    return code == ERR ? None : code;
-  }
-  void PutBack(int code) override { ungetch(code); }
-};
 
 }  // namespace
 
