@@ -3,12 +3,12 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 # Where make install puts the game: PREFIX/games/numbra and
 # PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
 PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e memcheck bench readme format format-check clean install uninstall package
+.PHONY: all play test unit asan e2e memcheck bench fuzz readme format format-check clean install uninstall package
 
 # The game and the unit tests, in build/.
 all:
@@ -48,6 +48,11 @@ memcheck:
 # bench/results.txt. bench/run --quick is the brief run CI makes.
 bench:
 	bench/run
+
+# The fuzz targets, in a clang build of their own (build/fuzz), each for
+# FUZZ_SECONDS seconds (60 unless given); fuzz/run --quick is CI's brief run.
+fuzz:
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) fuzz/run
 
 # Redraws the README's screen pictures from the program itself; a unit test
 # (readme_pictures_up_to_date) fails while they are out of date.

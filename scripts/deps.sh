@@ -28,6 +28,8 @@ declare -A NUMBRA_PACKAGES=(
   [format]="clang-format"
   # the memory checker scripts/memcheck.sh runs the normal build under
   [memcheck]="valgrind"
+  # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
+  [fuzz]="clang libclang-rt-dev"
 )
 
 numbra_say() {

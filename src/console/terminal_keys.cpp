@@ -28,6 +28,9 @@ const SpecialKey StandardKeys[] = {
     {KEY_BACKSPACE, keys::Backspace},
     // Shift+Tab: its PC scan code.
     {KEY_BTAB, keys::Special(15)},
+    // Ctrl+Z, which the Linux console's terminfo names the suspend key: the
+    // game takes it as the control key it is everywhere else.
+    {KEY_SUSPEND, keys::Ctrl('Z')},
     // The same keys under other names: the vt220 editing keypad and the
     // corners of the numeric keypad.
     {KEY_FIND, keys::Home},
@@ -108,6 +111,8 @@ const RawSequence CommonSequences[] = {
 constexpr int FirstPrivateCode = 1000;
 
 constexpr int LastByte = 255;
+// The bytes of a mouse report after its ESC [ M.
+constexpr int MouseReportBytes = 3;
 constexpr int DeleteByte = 127;
 
 bool IsCapability(const char* value) {
@@ -122,6 +127,14 @@ KeyTable::KeyTable() : nextPrivateCode_(FirstPrivateCode) {
 }
 
 void KeyTable::LearnCurrentTerminal() {
+  // The game never asks for mouse reports, yet one can come (mouse tracking
+  // left on by an earlier program). ncurses would match only the first bytes
+  // of the terminal's mouse key (ESC [ < on xterm) and hand the rest of the
+  // report over as typing, so that a click types "0;10;5M" and the 0 ends
+  // the game at the menu. Forgotten, the report is read whole and dropped
+  // like any other unknown sequence.
+  const char* mouse = tigetstr("kmous");
+  if (IsCapability(mouse)) define_key(mouse, 0);
   for (const NamedKey& key : CtrlCursorKeys) {
     const char* sequence = tigetstr(key.capability);
     if (!IsCapability(sequence)) continue;
@@ -186,6 +199,11 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
         state_ = State::LinuxFunction;
         return Step::More;
       }
+      if (byte == 'M') {
+        state_ = State::MouseReport;
+        reportBytesLeft_ = MouseReportBytes;
+        return Step::More;
+      }
       state_ = State::Csi;
       [[fallthrough]];
     case State::Csi:
@@ -200,6 +218,9 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
     case State::SingleShift:
     case State::LinuxFunction:
       return finalByte ? Step::Complete : Step::NotASequence;
+    case State::MouseReport:
+      // Button, column and row, each a code of its own, whatever its value.
+      return --reportBytesLeft_ == 0 ? Step::Complete : Step::More;
   }
   return Step::NotASequence;
 }

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "console/keys.h"
+#include "console/terminal_key_codes.h"
+#include "console/terminal_key_reader.h"
 
 namespace numbra {
 namespace {
@@ -70,6 +73,9 @@ TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
   EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
   EXPECT_EQ(FeedAll("Ox"), Step::Complete);
   EXPECT_EQ(FeedAll("[[E"), Step::Complete);
+  // A mouse report: button, column and row as bytes of their own.
+  EXPECT_EQ(FeedAll("[M 1!"), Step::Complete);
+  EXPECT_EQ(FeedAll("[M\xff\xff"), Step::More);
   EXPECT_EQ(FeedAll("[1"), Step::More);
 }
 
@@ -148,7 +154,55 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"screen-256color", "\033[24~", keys::Function(12)},
         SentKey{"xterm-256color", "\033[3~", keys::Delete},
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
-        SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape}));
+        SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
+        SentKey{"linux", "\032", keys::Ctrl('Z')}));
+
+// Every key the bytes give once ncurses has set up for the terminal type.
+std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {
+  int keyboard[2];
+  if (pipe(keyboard) != 0) return {"no pipe"};
+  FILE* input = fdopen(keyboard[0], "r");
+  FILE* output = std::fopen("/dev/null", "w");
+  SCREEN* screen = newterm(term, output, input);
+  std::vector<std::string> keys;
+  if (screen == nullptr) {
+    keys.push_back(std::string("no terminal ") + term);
+  } else {
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(20);
+    KeyTable table;
+    table.LearnCurrentTerminal();
+    if (write(keyboard[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) return {"short"};
+    CursesKeyCodes codes;
+    for (int code = getch(); code != ERR; code = getch()) {
+      if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
+    }
+    endwin();
+    delscreen(screen);
+  }
+  std::fclose(output);
+  std::fclose(input);
+  close(keyboard[1]);
+  return keys;
+}
+
+TEST(KeysOfTerminal, AMouseReportTypesNothing) {
+  // A click in column 17 and its release, while mouse tracking is on: the
+  // game never turns it on, but an earlier program may have left it on. The
+  // terminal type says which form the reports take.
+  const std::string sgrClick = "\033[<0;17;1M\033[<0;17;1m";
+  // The older form in column 95 of row 1, whose column byte is DEL.
+  const std::string x10Click = "\033[M 1!\033[M#1!\033[M \177!";
+  const std::vector<std::string> typed = {"1", "2"};
+  for (const char* term : {"xterm", "xterm-256color"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + sgrClick + "2"), typed) << term;
+  }
+  for (const char* term : {"xterm", "screen", "tmux-256color", "linux"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + x10Click + "2"), typed) << term;
+  }
+}
 
 }  // namespace
 }  // namespace numbra

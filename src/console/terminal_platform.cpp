@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/keys.h"
 #include "console/program_end.h"
+#include "console/terminal_key_codes.h"
+#include "console/terminal_key_reader.h"
 #include "console/terminal_layout.h"
 #include "console/terminal_terminfo.h"
 
@@ -33,8 +34,6 @@ constexpr const char* LinuxDefaultSize = "\033[?0c";
 
 // What poll() reports for a keyboard side that has hung up or closed.
 constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
-
-constexpr int LastByte = 255;
 
 }  // namespace
 
@@ -142,13 +141,13 @@ void TerminalPlatform::EndByLostTerminal() {
 }
 
 std::optional<std::string> TerminalPlatform::ReadKey() {
+  CursesKeyCodes codes;
   bool readableButEmpty = false;
   for (;;) {
     const int code = getch();
     if (code != ERR) {
       readableButEmpty = false;
-      if (code == keys::EscapeCode && DroppedUnknownSequence()) continue;
-      if (auto text = keys_.TextFor(code)) return text;
+      if (auto text = DecodeKey(code, codes, keys_)) return text;
       continue;
     }
     // getch() says the same for "no key yet" and for end of input, so ask
@@ -158,28 +157,6 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
     if (!(events & POLLIN)) return std::nullopt;
     if (readableButEmpty) EndByLostTerminal();
     readableButEmpty = true;
-  }
-}
-
-bool TerminalPlatform::DroppedUnknownSequence() {
-  EscapeSequence sequence;
-  bool first = true;
-  for (;;) {
-    // The rest of a sequence is already here or on its way; an Esc typed on
-    // its own has nothing right behind it.
-    timeout(first ? 0 : get_escdelay());
-    const int code = getch();
-    timeout(0);
-    if (code == ERR) return !first;
-    const EscapeSequence::Step step =
-        code <= LastByte ? sequence.Feed(code) : EscapeSequence::Step::NotASequence;
-    if (step == EscapeSequence::Step::Complete) return true;
-    if (step == EscapeSequence::Step::NotASequence) {
-      // That byte is a key of its own (Alt+x sends Esc x).
-      ungetch(code);
-      return !first;
-    }
-    first = false;
   }
 }
 

@@ -57,9 +57,6 @@ class TerminalPlatform : public Platform {
 
   // The next key from the terminal, if one is there.
   std::optional<std::string> ReadKey();
-  // After an Esc: true if it began a sequence ncurses does not know, now read
-  // and dropped; false if it stands alone as the Esc key.
-  bool DroppedUnknownSequence();
   // Sleeps until the keyboard (if asked) or a signal needs attention, or the
   // time is up; -1 waits without end.
   void WaitForEvent(int timeoutMs, bool forKeys);

@@ -1,0 +1,206 @@
+// The terminal's key decoding fed what a terminal may deliver: the codes
+// getch() hands over (bytes, and the KEY_ codes of the sequences ncurses knew)
+// with pauses between them, decoded exactly as the terminal platform does.
+//
+// Each input is read twice.
+//
+// As a raw stream: every byte is a code as it stands, except 0xFE, a pause
+// (nothing more came within the escape delay), and 0xFF b, the ncurses code
+// 256 + b. Whatever comes, each key text must be one the console knows.
+//
+// As a script of whole keys: typed bytes, ncurses codes, lone Escs, pauses,
+// complete control sequences that ncurses did not know and mouse reports. Then the decoding must
+// give exactly the keys of the typed bytes and codes and the Escs, and nothing
+// of the sequences: no byte of one may reach the game as a typed character.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "console/terminal_key_reader.h"
+#include "console/terminal_keys.h"
+#include "known_keys.h"
+
+namespace numbra {
+namespace {
+
+constexpr int Pause = -2;
+constexpr std::uint8_t PauseByte = 0xfe;
+constexpr std::uint8_t CursesCodeByte = 0xff;
+constexpr int FirstCursesCode = 256;
+
+// Codes as a terminal delivers them; a pause reads as no code, and so does
+// the end of the stream.
+class ScriptedCodes : public KeyCodes {
+ public:
+  explicit ScriptedCodes(std::vector<int> codes) : codes_(std::move(codes)) {}
+
+  int Read(Wait) override {
+    if (!putBack_.empty()) {
+      const int code = putBack_.back();
+      putBack_.pop_back();
+      return code;
+    }
+    if (next_ == codes_.size()) return None;
+    const int code = codes_[next_++];
+    return code == Pause ? None : code;
+  }
+  void PutBack(int code) override { putBack_.push_back(code); }
+  bool AtEnd() const { return next_ == codes_.size() && putBack_.empty(); }
+
+ private:
+  std::vector<int> codes_;
+  std::size_t next_ = 0;
+  std::vector<int> putBack_;
+};
+
+// What the terminal platform queues from the codes: it reads without waiting
+// and decodes each code it gets, until the codes run out.
+std::vector<std::string> DecodeAll(const std::vector<int>& stream, const KeyTable& table) {
+  ScriptedCodes codes(stream);
+  std::vector<std::string> keys;
+  while (!codes.AtEnd()) {
+    const int code = codes.Read(KeyCodes::Wait::Now);
+    if (code == KeyCodes::None) continue;
+    if (auto text = DecodeKey(code, codes, table)) keys.push_back(*text);
+  }
+  return keys;
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
+  std::abort();
+}
+
+void CheckRawStream(const std::uint8_t* data, std::size_t size, const KeyTable& table) {
+  std::vector<int> stream;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == PauseByte) {
+      stream.push_back(Pause);
+    } else if (data[i] == CursesCodeByte && i + 1 < size) {
+      stream.push_back(FirstCursesCode + data[++i]);
+    } else {
+      stream.push_back(data[i]);
+    }
+  }
+  for (const std::string& key : DecodeAll(stream, table)) {
+    if (!IsConsoleKey(key)) Fail("a key text the console does not know", key);
+  }
+}
+
+// Reads the script's choices from the input, zeros once it runs out.
+class Choices {
+ public:
+  Choices(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Left() const { return next_ < size_; }
+  int Next() { return next_ < size_ ? data_[next_++] : 0; }
+  int Between(int low, int high) { return low + Next() % (high - low + 1); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t next_ = 0;
+};
+
+// The bytes of control sequences (ECMA-48), which all end in a final byte.
+int ParameterByte(Choices& choices) {
+  return choices.Between(0x30, 0x3f);
+}
+int IntermediateByte(Choices& choices) {
+  return choices.Between(0x20, 0x2f);
+}
+int FinalByte(Choices& choices) {
+  return choices.Between(0x40, 0x7e);
+}
+
+struct Script {
+  std::vector<int> stream;
+  std::vector<std::string> expected;
+  // A lone Esc stays one only if what comes next cannot continue it.
+  bool afterLoneEsc = false;
+
+  void Add(std::vector<int> codes) {
+    if (afterLoneEsc && (codes[0] == '[' || codes[0] == 'O')) stream.push_back(Pause);
+    afterLoneEsc = false;
+    stream.insert(stream.end(), codes.begin(), codes.end());
+  }
+};
+
+std::vector<int> ControlSequence(Choices& choices) {
+  std::vector<int> codes = {keys::EscapeCode, '['};
+  const int parameters = choices.Between(0, 4);
+  for (int i = 0; i < parameters; ++i) codes.push_back(ParameterByte(choices));
+  const int intermediates = choices.Between(0, 2);
+  for (int i = 0; i < intermediates; ++i) codes.push_back(IntermediateByte(choices));
+  int final = FinalByte(choices);
+  // Right after ESC [ a second [ opens the Linux console's function keys, and
+  // M a mouse report.
+  if (codes.size() == 2 && (final == '[' || final == 'M')) final = '@';
+  codes.push_back(final);
+  return codes;
+}
+
+void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTable& table) {
+  Choices choices(data, size);
+  Script script;
+  while (choices.Left()) {
+    switch (choices.Next() % 8) {
+      case 0: {
+        int byte = choices.Next();
+        if (byte == keys::EscapeCode) byte = 'x';
+        script.Add({byte});
+        if (auto key = table.TextFor(byte)) script.expected.push_back(*key);
+        break;
+      }
+      case 1: {
+        const int code = FirstCursesCode + choices.Next();
+        script.Add({code});
+        if (auto key = table.TextFor(code)) script.expected.push_back(*key);
+        break;
+      }
+      case 2:
+        script.Add(ControlSequence(choices));
+        break;
+      case 3:
+        script.Add({keys::EscapeCode, 'O', FinalByte(choices)});
+        break;
+      case 4:
+        script.Add({keys::EscapeCode, '[', '[', FinalByte(choices)});
+        break;
+      case 5:
+        script.Add({keys::EscapeCode});
+        script.afterLoneEsc = true;
+        script.expected.push_back(keys::Escape);
+        break;
+      case 6:
+        script.Add({Pause});
+        break;
+      case 7:
+        script.Add({keys::EscapeCode, '[', 'M', choices.Between(32, 255), choices.Between(32, 255),
+                    choices.Between(32, 255)});
+        break;
+    }
+  }
+  const std::vector<std::string> decoded = DecodeAll(script.stream, table);
+  if (decoded != script.expected) {
+    std::string got;
+    for (const std::string& key : decoded) got += "[" + key + "]";
+    std::string wanted;
+    for (const std::string& key : script.expected) wanted += "[" + key + "]";
+    Fail("the keys decoded differ from those sent", "got " + got + " wanted " + wanted);
+  }
+}
+
+}  // namespace
+}  // namespace numbra
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const numbra::KeyTable table;
+  numbra::CheckRawStream(data, size, table);
+  numbra::CheckScriptedKeys(data, size, table);
+  return 0;
+}
