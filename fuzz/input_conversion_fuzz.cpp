@@ -20,19 +20,10 @@
 #include <string_view>
 
 #include "console/input_conversion.h"
+#include "shown.h"
 
 namespace numbra {
 namespace {
-
-std::string Shown(std::string_view text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
-    shown += hex;
-  }
-  return shown;
-}
 
 [[noreturn]] void Fail(const char* what, std::string_view line) {
   std::fprintf(stderr, "input conversion: %s: \"%s\"\n", what, Shown(line).c_str());

@@ -2,7 +2,6 @@
 // targets, and a readable form of key texts and bytes for their reports.
 #pragma once
 
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -31,17 +30,6 @@ inline const std::set<unsigned char>& KnownScanCodes() {
 inline bool IsConsoleKey(const std::string& key) {
   if (key.size() == 1) return key[0] >= 1 && key[0] <= '~';
   return keys::IsSpecial(key) && KnownScanCodes().contains(static_cast<unsigned char>(key[1]));
-}
-
-// Printable ASCII as it stands, every other byte as \xNN.
-inline std::string Shown(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
-    shown += hex;
-  }
-  return shown;
 }
 
 }  // namespace numbra

@@ -25,6 +25,7 @@
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
 #include "known_keys.h"
+#include "shown.h"
 
 namespace numbra {
 namespace {

@@ -20,56 +20,21 @@
 #include <string>
 #include <vector>
 
+#include "console/key_code_list.h"
 #include "console/keys.h"
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keys.h"
 #include "known_keys.h"
+#include "shown.h"
 
 namespace numbra {
 namespace {
 
-constexpr int Pause = -2;
+// Nothing more came within the escape delay.
+constexpr int Pause = KeyCodes::None;
 constexpr std::uint8_t PauseByte = 0xfe;
 constexpr std::uint8_t CursesCodeByte = 0xff;
 constexpr int FirstCursesCode = 256;
-
-// Codes as a terminal delivers them; a pause reads as no code, and so does
-// the end of the stream.
-class ScriptedCodes : public KeyCodes {
- public:
-  explicit ScriptedCodes(std::vector<int> codes) : codes_(std::move(codes)) {}
-
-  int Read(Wait) override {
-    if (!putBack_.empty()) {
-      const int code = putBack_.back();
-      putBack_.pop_back();
-      return code;
-    }
-    if (next_ == codes_.size()) return None;
-    const int code = codes_[next_++];
-    return code == Pause ? None : code;
-  }
-  void PutBack(int code) override { putBack_.push_back(code); }
-  bool AtEnd() const { return next_ == codes_.size() && putBack_.empty(); }
-
- private:
-  std::vector<int> codes_;
-  std::size_t next_ = 0;
-  std::vector<int> putBack_;
-};
-
-// What the terminal platform queues from the codes: it reads without waiting
-// and decodes each code it gets, until the codes run out.
-std::vector<std::string> DecodeAll(const std::vector<int>& stream, const KeyTable& table) {
-  ScriptedCodes codes(stream);
-  std::vector<std::string> keys;
-  while (!codes.AtEnd()) {
-    const int code = codes.Read(KeyCodes::Wait::Now);
-    if (code == KeyCodes::None) continue;
-    if (auto text = DecodeKey(code, codes, table)) keys.push_back(*text);
-  }
-  return keys;
-}
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
@@ -87,7 +52,7 @@ void CheckRawStream(const std::uint8_t* data, std::size_t size, const KeyTable& 
       stream.push_back(data[i]);
     }
   }
-  for (const std::string& key : DecodeAll(stream, table)) {
+  for (const std::string& key : DecodeCodes(stream, table)) {
     if (!IsConsoleKey(key)) Fail("a key text the console does not know", key);
   }
 }
@@ -185,7 +150,7 @@ void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTabl
         break;
     }
   }
-  const std::vector<std::string> decoded = DecodeAll(script.stream, table);
+  const std::vector<std::string> decoded = DecodeCodes(script.stream, table);
   if (decoded != script.expected) {
     std::string got;
     for (const std::string& key : decoded) got += "[" + key + "]";

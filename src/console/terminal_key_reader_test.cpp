@@ -5,45 +5,18 @@
 
 #include <vector>
 
+#include "console/key_code_list.h"
 #include "console/keys.h"
 
 namespace numbra {
 namespace {
 
-// Codes as getch() hands them over; Gap stands for nothing arriving in time.
+// Gap stands for nothing arriving in time.
 constexpr int Gap = KeyCodes::None;
-
-class CodeList : public KeyCodes {
- public:
-  explicit CodeList(std::vector<int> codes) : codes_(std::move(codes)) {}
-  int Read(Wait) override {
-    if (!putBack_.empty()) {
-      const int code = putBack_.back();
-      putBack_.pop_back();
-      return code;
-    }
-    return next_ < codes_.size() ? codes_[next_++] : None;
-  }
-  void PutBack(int code) override { putBack_.push_back(code); }
-  bool Done() const { return next_ == codes_.size() && putBack_.empty(); }
-
- private:
-  std::vector<int> codes_;
-  std::size_t next_ = 0;
-  std::vector<int> putBack_;
-};
 
 // The keys the terminal platform would queue from the codes.
 std::vector<std::string> Decoded(std::vector<int> list) {
-  const KeyTable table;
-  CodeList codes(std::move(list));
-  std::vector<std::string> keys;
-  while (!codes.Done()) {
-    const int code = codes.Read(KeyCodes::Wait::Now);
-    if (code == KeyCodes::None) continue;
-    if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
-  }
-  return keys;
+  return DecodeCodes(std::move(list), KeyTable{});
 }
 
 using Keys = std::vector<std::string>;
