@@ -59,8 +59,8 @@ packed="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)"
 $packed"
 
 # --- The manual page as packed.
-dpkg-deb -x "$deb" "$work/root"
-gzip -dc "$work/root/usr/share/man/man6/numbra.6.gz" >"$work/numbra.6"
+dpkg-deb -x "$deb" "$work/unpacked"
+gzip -dc "$work/unpacked/usr/share/man/man6/numbra.6.gz" >"$work/numbra.6"
 page_status=0
 bash man/check.sh "$work/numbra.6" "$version" >/dev/null || page_status=$?
 case "$page_status" in
