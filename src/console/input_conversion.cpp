@@ -1,7 +1,7 @@
 #include "console/input_conversion.h"
 
-#include <charconv>
-#include <system_error>
+#include <cmath>
+#include <cstdlib>
 
 namespace numbra {
 namespace {
@@ -73,17 +73,15 @@ std::optional<float> RoundToSingle(const DecimalNumber& number) {
   const std::size_t firstSignificant = number.digits.find_first_not_of('0');
   if (firstSignificant == std::string::npos) return 0.0f;
   const std::string digits = number.digits.substr(firstSignificant);
-  // from_chars rounds the whole decimal text correctly, in any locale.
+  // strtof rounds the whole decimal text correctly. The text has no radix
+  // character, so the locale cannot change how it reads; and not every
+  // standard library we build with has the floating-point from_chars.
   const std::string text = digits + 'e' + std::to_string(number.exponent);
-  float magnitude = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Out of range either way: too small rounds to zero, too large is refused.
-    const int decimalOrder = number.exponent + static_cast<int>(digits.size()) - 1;
-    if (decimalOrder >= 0) return std::nullopt;
-    return 0.0f;
-  }
+  const float magnitude = std::strtof(text.c_str(), nullptr);
+  // Out of range either way: too large is refused, too small rounds to zero.
+  // (A subnormal result is in range, whatever errno says.)
+  if (std::isinf(magnitude)) return std::nullopt;
+  if (magnitude == 0.0f) return 0.0f;
   return number.negative ? -magnitude : magnitude;
 }
 

@@ -1,7 +1,7 @@
 #include "console/random.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "console/program_end.h"
 
@@ -22,7 +22,11 @@ float RandomGenerator::NextRandom() {
 }
 
 void RandomGenerator::SeedRandom(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  // memcpy rather than std::bit_cast: not every standard library we build
+  // with has the latter yet.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof x);
+  std::memcpy(&bits, &x, sizeof bits);
   const auto w2 = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
   const auto w3 = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
   RandomState = (RandomState & 0xFF) | ((w2 ^ w3) << 8);
