@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Quiet out-of-tree builds, shared by ./play, ./run-tests and the Makefile.
+# Quiet out-of-tree builds, shared by ./play, ./run-tests and the other
+# scripts (memcheck, the package).
 #
 #   numbra_build DIR TARGET [CMAKE_OPTION...]
 #
