@@ -104,7 +104,7 @@ numbra_require() {
   if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null 2>&1; then
     numbra_stop_for_packages "without root or sudo these needed packages cannot be installed" "${missing[@]}"
   fi
-  numbra_say "installing the packages it needs, with apt-get: ${missing[*]}"
+  numbra_say "installing the missing packages with apt-get: ${missing[*]}"
   # A failed update may still leave usable package lists, so only the
   # install itself decides.
   numbra_apt_get -q update >/dev/null || true
