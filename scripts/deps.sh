@@ -9,7 +9,8 @@
 #                           installed: with apt-get as root, through sudo
 #                           otherwise; if neither works it names what is
 #                           missing and stops the script.
-#   numbra_jobs             how many build jobs to run (one per core).
+#   numbra_jobs             how many build jobs to run: NUMBRA_JOBS if set,
+#                           otherwise one per core.
 #
 # Run directly, `scripts/deps.sh SET...` does the same as numbra_require.
 
@@ -37,7 +38,11 @@ numbra_say() {
 }
 
 numbra_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [[ ${NUMBRA_JOBS-} =~ ^[1-9][0-9]*$ ]]; then
+    echo "$NUMBRA_JOBS"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }
 
 # Prints the wanted packages that dpkg does not list as installed.
@@ -99,7 +104,7 @@ numbra_require() {
   if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null 2>&1; then
     numbra_stop_for_packages "without root or sudo these needed packages cannot be installed" "${missing[@]}"
   fi
-  numbra_say "installing ${missing[*]}"
+  numbra_say "installing the missing packages with apt-get: ${missing[*]}"
   # A failed update may still leave usable package lists, so only the
   # install itself decides.
   numbra_apt_get -q update >/dev/null || true

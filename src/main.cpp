@@ -1,10 +1,14 @@
 // numbra: a five-digit number-guessing game with scripture questions between
 // the guesses, for an 80x25 text console.
+#include "command_line.h"
 #include "console/console.h"
 #include "console/terminal.h"
 #include "shell/game_flow.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  if (const auto answer = numbra::AnswerCommandLine(numbra::ArgumentsAfterName(argc, argv))) {
+    return numbra::GiveAnswer(*answer);
+  }
   return numbra::RunInTerminal([](numbra::Platform& platform) {
     numbra::Console console(platform);
     numbra::Program program(console);

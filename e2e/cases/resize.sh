@@ -1,8 +1,10 @@
-# Resizing the terminal: smaller than 80x25 shows a notice with both sizes,
-# and the game holds still with typed keys kept; large enough again, the
+# Resizing the terminal: smaller than 80x25 shows a notice with both sizes
+# and what must grow for the game to go on, and the game holds still with typed keys kept; large enough again, the
 # game's screen is back as it was.
 
 resize_pane() { tm resize-window -t game -x "$1" -y "$2"; }
+# screen_has_line TEXT: a row shows TEXT and nothing else but blanks.
+screen_has_line() { screen | sed 's/^ *//; s/ *$//' | grep -qxF -- "$1"; }
 
 case_resize_at_the_menu() {
   start_game
@@ -12,12 +14,33 @@ case_resize_at_the_menu() {
   resize_pane 60 20
   wait_for_text "numbra needs a terminal of 80x25"
   wait_for_text "this one is 60x20"
+  wait_for_text "the game goes on as soon as the window is wider and taller"
   resize_pane 80 25
   wait_until "the menu back" eval '[[ $(steady_screen) == "$before" ]]'
   keys 0
   wait_for_exit
   expect_status 0
   expect_modes_restored
+}
+
+# One column or one row short: the notice's last line names which.
+case_resize_notice_names_what_is_short() {
+  start_game
+  wait_for_menu
+  local size larger
+  for size in 79x25:wider 80x24:taller 79x24:"wider and taller"; do
+    larger=${size#*:}
+    size=${size%:*}
+    resize_pane "${size%x*}" "${size#*x}"
+    wait_for_text "this one is $size"
+    wait_until "the line \"... $larger\"" screen_has_line "the game goes on as soon as the window is $larger"
+  done
+  resize_pane 80 25
+  wait_for_no_text "this one is"
+  wait_for_menu
+  keys 0
+  wait_for_exit
+  expect_status 0
 }
 
 case_resize_at_the_name_prompt_keeps_typed_keys() {

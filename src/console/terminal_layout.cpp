@@ -12,11 +12,19 @@ bool FitsGame(int rows, int columns) {
   return rows >= Screen::Rows && columns >= Screen::Columns;
 }
 
+std::string HowToGoOn(int rows, int columns) {
+  const bool narrow = columns < Screen::Columns;
+  const bool low = rows < Screen::Rows;
+  const std::string larger = narrow && low ? "wider and taller" : narrow ? "wider" : "taller";
+  return "the game goes on as soon as the window is " + larger;
+}
+
 std::vector<NoticeLine> SizeNotice(int rows, int columns) {
   const std::vector<std::string> texts = {
       "numbra needs a terminal of " + std::to_string(Screen::Columns) + "x" +
           std::to_string(Screen::Rows),
       "this one is " + std::to_string(columns) + "x" + std::to_string(rows),
+      HowToGoOn(rows, columns),
   };
   const int count = static_cast<int>(texts.size());
   const int top = std::max(0, (rows - count) / 2);

@@ -23,13 +23,18 @@ char ShownChar(char cell);
 
 bool FitsGame(int rows, int columns);
 
-// The notice shown while the terminal is smaller than the game: its lines,
+// The notice shown while the terminal is smaller than the game: the size it
+// needs, the size it has and what must grow for the game to go on; its lines
 // centred and cut to the terminal's width.
 struct NoticeLine {
   TerminalCell at;
   std::string text;
 };
 std::vector<NoticeLine> SizeNotice(int rows, int columns);
+
+// The notice's last line, naming what is short: the columns ("wider"), the
+// rows ("taller") or both. For a terminal that is too small.
+std::string HowToGoOn(int rows, int columns);
 
 // The model's cursor; the pending-wrap column shows in column 80.
 TerminalCell CursorCell(const Screen& screen);
