@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/headless_platform.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
 
 namespace numbra::bench {
 

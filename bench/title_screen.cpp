@@ -1,7 +1,7 @@
 #include "title_screen.h"
 
-#include "console/headless_platform.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
 
 namespace numbra::bench {
 

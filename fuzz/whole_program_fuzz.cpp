@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/headless_platform.h"
 #include "console/keys.h"
 #include "console/program_end.h"
 #include "questions/before_move_question.h"
 #include "shell/game_flow.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

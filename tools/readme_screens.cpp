@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 namespace numbra::tools {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "console/headless_platform.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "console/key_script.h"
 #include "console/keys.h"
+#include "testing/key_script.h"
 
 namespace numbra {
 namespace {

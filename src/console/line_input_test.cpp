@@ -6,9 +6,9 @@
 #include <map>
 #include <vector>
 
-#include "console/headless_platform.h"
-#include "console/key_script.h"
 #include "console/keys.h"
+#include "testing/headless_platform.h"
+#include "testing/key_script.h"
 
 namespace numbra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
 #include "numbergame/guess_loop.h"
-#include "numbergame/screen_picture.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
 
 namespace numbra {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "console/headless_platform.h"
 #include "numbergame/game_board.h"
-#include "numbergame/screen_picture.h"
 #include "questions/question_tables.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
 
 namespace numbra {
 namespace {

@@ -2,10 +2,10 @@
 // menu key to the play-again question.
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "numbergame/secret_number.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 namespace numbra {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/headless_platform.h"
 #include "questions/question_tables.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/headless_platform.h"
 #include "console/keys.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/headless_platform.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
 namespace {

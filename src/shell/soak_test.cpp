@@ -19,9 +19,9 @@
 #include <new>
 #include <string>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -1,4 +1,4 @@
-#include "console/terminal_key_codes.h"
+#include "terminal/terminal_key_codes.h"
 
 #include <curses.h>
 

@@ -1,4 +1,4 @@
-#include "console/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 
 #include <curses.h>
 #include <poll.h>
@@ -12,10 +12,10 @@
 #include <cstdlib>
 
 #include "console/program_end.h"
-#include "console/terminal_key_codes.h"
-#include "console/terminal_key_reader.h"
-#include "console/terminal_layout.h"
-#include "console/terminal_terminfo.h"
+#include "terminal/terminal_key_codes.h"
+#include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_layout.h"
+#include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {

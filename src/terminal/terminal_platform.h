@@ -16,8 +16,8 @@
 
 #include "console/platform.h"
 #include "console/screen.h"
-#include "console/terminal_keys.h"
-#include "console/terminal_signals.h"
+#include "terminal/terminal_keys.h"
+#include "terminal/terminal_signals.h"
 
 namespace numbra {
 

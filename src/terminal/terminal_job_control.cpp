@@ -1,4 +1,4 @@
-#include "console/terminal_job_control.h"
+#include "terminal/terminal_job_control.h"
 
 #include <unistd.h>
 

@@ -1,12 +1,12 @@
-#include "console/terminal_key_reader.h"
+#include "terminal/terminal_key_reader.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "console/key_code_list.h"
 #include "console/keys.h"
+#include "terminal/key_code_list.h"
 
 namespace numbra {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/terminal_key_codes.h"
-#include "console/terminal_key_reader.h"
+#include "terminal/terminal_key_codes.h"
+#include "terminal/terminal_key_reader.h"
 
 namespace numbra {
 namespace {

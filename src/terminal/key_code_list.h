@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/terminal_key_reader.h"
+#include "terminal/terminal_key_reader.h"
 
 namespace numbra {
 

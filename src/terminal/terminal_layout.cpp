@@ -1,4 +1,4 @@
-#include "console/terminal_layout.h"
+#include "terminal/terminal_layout.h"
 
 #include <algorithm>
 

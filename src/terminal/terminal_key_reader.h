@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "console/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 namespace numbra {
 

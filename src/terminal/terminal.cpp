@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <unistd.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/program_end.h"
-#include "console/terminal_platform.h"
-#include "console/terminal_signals.h"
-#include "console/terminal_terminfo.h"
+#include "terminal/terminal_platform.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {

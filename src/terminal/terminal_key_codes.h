@@ -2,7 +2,7 @@
 // screen, with the escape delay as the wait for the rest of a sequence.
 #pragma once
 
-#include "console/terminal_key_reader.h"
+#include "terminal/terminal_key_reader.h"
 
 namespace numbra {
 

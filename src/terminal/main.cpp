@@ -1,8 +1,8 @@
 // numbra: a five-digit number-guessing game with scripture questions between
 // the guesses, for an 80x25 text console.
 #include "console/console.h"
-#include "console/terminal.h"
 #include "shell/game_flow.h"
+#include "terminal/terminal.h"
 
 int main() {
   return numbra::RunInTerminal([](numbra::Platform& platform) {

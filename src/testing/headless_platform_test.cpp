@@ -1,4 +1,4 @@
-#include "console/headless_platform.h"
+#include "testing/headless_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "console/headless_platform.h"
-#include "numbergame/screen_picture.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
 
 namespace numbra {
 
