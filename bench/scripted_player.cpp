@@ -7,6 +7,10 @@
 #include "shell/game_flow.h"
 
 namespace numbra::bench {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 const std::string PlayerName = "BENCH PLAYER";

@@ -20,8 +20,8 @@ class ScriptedPlayer {
  public:
   // Plays the given game (1..9) in the given number of accepted guesses (1 or
   // more; the last one wins). The menu key arrives at the given poll.
-  ScriptedPlayer(HeadlessPlatform& platform, const Program& program, int game, int guesses,
-                 std::int64_t menuPoll);
+  ScriptedPlayer(test_support::HeadlessPlatform& platform, const Program& program, int game,
+                 int guesses, std::int64_t menuPoll);
 
   bool Won() const { return phase_ == Phase::Won; }
   int GuessesTyped() const { return guessesTyped_; }
@@ -33,7 +33,7 @@ class ScriptedPlayer {
   void OnShow(const Screen& screen);
   std::string NextGuess() const;
 
-  HeadlessPlatform& platform_;
+  test_support::HeadlessPlatform& platform_;
   const Program& program_;
   int guesses_;
   Phase phase_ = Phase::Guess;

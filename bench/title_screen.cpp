@@ -5,6 +5,8 @@
 
 namespace numbra::bench {
 
+using test_support::HeadlessPlatform;
+
 std::vector<std::string> TitleScreenRows() {
   HeadlessPlatform platform;
   Console console(platform);

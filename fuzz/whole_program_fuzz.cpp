@@ -30,6 +30,10 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // Keep each run small, so that the fuzzer gets through many of them.

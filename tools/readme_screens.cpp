@@ -7,6 +7,13 @@
 #include "testing/scripted_player.h"
 
 namespace numbra::tools {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::PromptSeen;
+using test_support::ScriptedPlayer;
+using test_support::ScriptEnded;
+
 namespace {
 
 constexpr const char* ChoicePrompt = "INPUT GAME CHOICE NUMBER";

@@ -10,6 +10,10 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 const std::string HitAnyKey = "Hit any key to return to system";

@@ -9,6 +9,9 @@
 #include "testing/key_script.h"
 
 namespace numbra {
+
+using test_support::Script;
+
 namespace {
 
 LineEditor EditorAfter(const std::vector<std::string>& script) {

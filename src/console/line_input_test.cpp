@@ -11,6 +11,11 @@
 #include "testing/key_script.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Script;
+using test_support::ScriptEnded;
+
 namespace {
 
 std::string Padded(const std::string& text) {

@@ -7,6 +7,11 @@
 #include "testing/screen_picture.h"
 
 namespace numbra {
+
+using test_support::FillScreen;
+using test_support::HeadlessPlatform;
+using test_support::Picture;
+
 namespace {
 
 class GameBoard : public testing::Test {

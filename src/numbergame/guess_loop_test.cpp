@@ -10,6 +10,12 @@
 #include "testing/screen_picture.h"
 
 namespace numbra {
+
+using test_support::FillScreen;
+using test_support::HeadlessPlatform;
+using test_support::Picture;
+using test_support::ScriptEnded;
+
 namespace {
 
 std::string Blanks(int count) {

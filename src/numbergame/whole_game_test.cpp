@@ -8,6 +8,13 @@
 #include "testing/scripted_player.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::PromptSeen;
+using test_support::ScriptedPlayer;
+using test_support::ScriptEnded;
+
 namespace {
 
 class WholeGame : public testing::Test {

@@ -13,6 +13,10 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // A condition on one random draw v, 0 <= v < 1.

@@ -13,6 +13,10 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // Pictures of the screen: one line per row, "NN|" and then the row's cells from

@@ -6,6 +6,9 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+
 namespace {
 
 TEST(ProgramState, ResetClearsEveryKindOfValueAndLeavesConsoleAndRandomAlone) {

@@ -8,6 +8,9 @@
 #include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+
 namespace {
 
 class ScreenSubroutinesTest : public testing::Test {

@@ -39,6 +39,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::ScriptedPlayer;
+
 namespace {
 
 #ifdef NUMBRA_UNDER_ASAN

@@ -1,6 +1,6 @@
 #include "testing/headless_platform.h"
 
-namespace numbra {
+namespace numbra::test_support {
 
 void HeadlessPlatform::Type(const std::string& text) {
   for (char c : text) Press(std::string(1, c));
@@ -34,4 +34,4 @@ std::string HeadlessPlatform::WaitKey() {
   return key;
 }
 
-}  // namespace numbra
+}  // namespace numbra::test_support

@@ -11,7 +11,7 @@
 
 #include "console/platform.h"
 
-namespace numbra {
+namespace numbra::test_support {
 
 // Thrown when the program waits for a key and the script has none left, so a
 // test can stop a run at any prompt and look at the state.
@@ -58,4 +58,4 @@ class HeadlessPlatform : public Platform {
   std::int64_t bells_ = 0;
 };
 
-}  // namespace numbra
+}  // namespace numbra::test_support

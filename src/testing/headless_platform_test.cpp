@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 TEST(HeadlessPlatform, KeyPressedAtAPollIsFirstSeenByThatPoll) {

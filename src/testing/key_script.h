@@ -8,7 +8,7 @@
 
 #include "console/keys.h"
 
-namespace numbra {
+namespace numbra::test_support {
 
 inline std::vector<std::string> Script(std::initializer_list<std::string> parts) {
   std::vector<std::string> script;
@@ -22,4 +22,4 @@ inline std::vector<std::string> Script(std::initializer_list<std::string> parts)
   return script;
 }
 
-}  // namespace numbra
+}  // namespace numbra::test_support

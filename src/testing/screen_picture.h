@@ -6,7 +6,7 @@
 
 #include "console/screen.h"
 
-namespace numbra {
+namespace numbra::test_support {
 
 inline std::string Picture(const Screen& screen) {
   std::string out;
@@ -28,4 +28,4 @@ inline void FillScreen(Screen& screen, char c) {
   }
 }
 
-}  // namespace numbra
+}  // namespace numbra::test_support

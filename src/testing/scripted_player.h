@@ -18,7 +18,7 @@
 #include "testing/headless_platform.h"
 #include "testing/screen_picture.h"
 
-namespace numbra {
+namespace numbra::test_support {
 
 enum class Prompt { Name, FirstGuess, NextGuess, Answer, PlayAgain };
 
@@ -161,4 +161,4 @@ class ScriptedPlayer {
   int answerPrompts_ = 0;
 };
 
-}  // namespace numbra
+}  // namespace numbra::test_support
