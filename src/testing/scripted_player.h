@@ -1,9 +1,10 @@
-// A scripted player for whole-game tests. It watches every screen the console
-// shows and, whenever the program is about to wait with no key queued, types
-// what a player would at the prompt on the screen: the name, the scripted
-// guesses and then the secret (read from the program state), the right answer
-// to each question (read from the question tables), and the play-again key.
-// At every prompt it keeps a picture of the screen for the test to look at.
+// The scripted player of the whole-game tests, the tools and the benchmarks.
+// It watches every screen the console shows and, whenever the program is
+// about to wait with no key queued, types what a player would at the prompt
+// on the screen: the name, the scripted guesses, near misses and then the
+// secret (read from the program state), the right answer to each question
+// (read from the question tables), and the play-again key. At every prompt it
+// can keep a picture of the screen for the test to look at.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/program.h"
@@ -45,6 +47,10 @@ class ScriptedPlayer {
   std::string name = "RUTH";
   // Typed at the guess prompts, one per prompt, before the secret itself.
   std::deque<std::string> guesses;
+  // Guesses typed in each game after the scripted ones and before the secret, each the
+  // secret with two neighbouring digits swapped: never the secret (its digits
+  // all differ) and always five digits (none is 0), so each one counts.
+  int nearMisses = 0;
   // Answer prompts (counted from 1 over the run) that get a wrong answer.
   std::set<int> wrongAnswersAt;
   // Keys for the play-again questions, one per question; none left: the run
@@ -71,6 +77,7 @@ class ScriptedPlayer {
     }
     return nullptr;
   }
+  int GuessesTyped() const { return guessesTyped_; }
   int Count(Prompt prompt) const {
     int count = 0;
     for (const PromptSeen& entry : seen) count += entry.prompt == prompt;
@@ -94,7 +101,18 @@ class ScriptedPlayer {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
 
+  // Every prompt ends in "?" or "? " right before the cursor. The player
+  // looks at every screen shown, mostly while a line is typed, so these two
+  // cells are looked at before the row is.
+  static bool AfterQuestionMark(const Screen& screen) {
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    if (column > 1 && screen.Cell(row, column - 1) == '?') return true;
+    return column > 2 && screen.Cell(row, column - 2) == '?' && screen.Cell(row, column - 1) == ' ';
+  }
+
   static bool PromptAt(const Screen& screen, Prompt& prompt) {
+    if (!AfterQuestionMark(screen)) return false;
     const std::string before = screen.Row(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
     if (EndsWith(before, "WHAT IS YOUR NAME? ")) {
       prompt = Prompt::Name;
@@ -118,6 +136,14 @@ class ScriptedPlayer {
     return text;
   }
 
+  // The secret with the n-th pair of neighbouring digits swapped, n counted
+  // round the four pairs.
+  std::string NearMiss(int n) const {
+    std::string text = Secret();
+    std::swap(text[n % 4], text[n % 4 + 1]);
+    return text;
+  }
+
   void OnShow(const Screen& screen) {
     Prompt prompt;
     if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
@@ -127,15 +153,19 @@ class ScriptedPlayer {
     switch (prompt) {
       case Prompt::Name:
         typed = name + "\r";
+        nearMissesTyped_ = 0;
         break;
       case Prompt::FirstGuess:
       case Prompt::NextGuess:
-        if (guesses.empty()) {
-          typed = Secret() + "\r";
-        } else {
+        if (!guesses.empty()) {
           typed = guesses.front() + "\r";
           guesses.pop_front();
+        } else if (nearMissesTyped_ < nearMisses) {
+          typed = NearMiss(nearMissesTyped_++) + "\r";
+        } else {
+          typed = Secret() + "\r";
         }
+        ++guessesTyped_;
         break;
       case Prompt::Answer:
         ++answerPrompts_;
@@ -159,6 +189,8 @@ class ScriptedPlayer {
   HeadlessPlatform& platform_;
   Program& program_;
   int answerPrompts_ = 0;
+  int nearMissesTyped_ = 0;
+  int guessesTyped_ = 0;
 };
 
 }  // namespace numbra::test_support
