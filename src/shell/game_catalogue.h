@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "console/program_end.h"
 #include "console/random.h"
 #include "questions/question_tables.h"
 
@@ -73,9 +74,14 @@ inline constexpr std::array<Game, 9> Games{{
 // The menu's last line, under the games of the second column.
 inline constexpr MenuLine ExitMenuLine{"0 EXIT TO QBASIC", 17, 47};
 
-// The game with that number, 1 to 9 (the menu lets no other through).
+// The game with that number, 1 to 9. The menu lets no other through; any
+// other is a fatal "Subscript out of range", as the question grid's are.
 inline const Game& GameNumbered(float number) {
-  return Games[static_cast<std::size_t>(RoundToInteger(number) - 1)];
+  const int index = RoundToInteger(number) - 1;
+  if (index < 0 || index >= static_cast<int>(Games.size())) {
+    throw FatalError{"Subscript out of range", "Games"};
+  }
+  return Games[static_cast<std::size_t>(index)];
 }
 
 }  // namespace numbra
