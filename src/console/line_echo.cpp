@@ -17,17 +17,17 @@ void LineEcho::Redraw(const std::string& before, const std::string& after) {
 }
 
 void LineEcho::PlaceCursor(std::size_t index) {
-  if (index < cells_.size()) {
+  if (index < echoed_) {
     screen_.SetCursor(cells_[index].row, cells_[index].column);
-  } else if (cells_.empty()) {
+  } else if (echoed_ == 0) {
     screen_.SetCursor(start_.row, start_.column);
   } else {
-    screen_.SetCursor(cells_.back().row, cells_.back().column + 1);
+    screen_.SetCursor(cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1);
   }
 }
 
 void LineEcho::Write(std::size_t index, char c) {
-  if (index < cells_.size()) {
+  if (index < echoed_) {
     screen_.SetCell(cells_[index].row, cells_[index].column, c);
   } else {
     Append(c);
@@ -35,12 +35,14 @@ void LineEcho::Write(std::size_t index, char c) {
 }
 
 void LineEcho::Append(char c) {
-  PlaceCursor(cells_.size());
+  // The editor never makes a line longer than its cells; nothing to echo past them.
+  if (echoed_ == cells_.size()) return;
+  PlaceCursor(echoed_);
   // From the pending-wrap column of the last window row the character rule
   // scrolls the window, and everything echoed so far moves up with it.
   if (screen_.PendingWrap() && screen_.CursorRow() >= Screen::WindowRows) FollowScroll();
   screen_.PutChar(c);
-  cells_.push_back({screen_.CursorRow(), screen_.CursorColumn() - 1});
+  cells_[echoed_++] = {screen_.CursorRow(), screen_.CursorColumn() - 1};
 }
 
 void LineEcho::FollowScroll() {
@@ -49,7 +51,7 @@ void LineEcho::FollowScroll() {
     if (position.row <= Screen::WindowRows) --position.row;
   };
   moveUp(start_);
-  for (Position& cell : cells_) moveUp(cell);
+  for (std::size_t i = 0; i < echoed_; ++i) moveUp(cells_[i]);
 }
 
 }  // namespace numbra

@@ -7,10 +7,11 @@
 // cells the line was first echoed into, on however many rows it spans.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 
+#include "console/line_editor.h"
 #include "console/screen.h"
 
 namespace numbra {
@@ -41,7 +42,10 @@ class LineEcho {
 
   Screen& screen_;
   Position start_;
-  std::vector<Position> cells_;
+  // As many cells as the longest line has characters: the editor refuses
+  // more, and a Right at the end adds a blank only below that length.
+  std::array<Position, LineEditor::MaxLength> cells_;
+  std::size_t echoed_ = 0;
 };
 
 }  // namespace numbra

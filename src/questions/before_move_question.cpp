@@ -20,6 +20,13 @@ QuestionForm FormOfGame(float game) {
   return QuestionForm::OneWord;
 }
 
+// The blanks that wipe a row, taken from one text rather than made anew.
+std::string_view Blanks(std::size_t count) {
+  static constexpr std::string_view Row =
+      "                                                                                ";
+  return Row.substr(0, count);
+}
+
 // A one-word game keeps its questions in column GameNumber - 4 and their
 // answers in column GameNumber.
 constexpr float QuestionColumnOffset = 4;
@@ -55,13 +62,13 @@ void ShowTryAgain(Program& program) {
   ClearThroughPlaceCursor(program);
   PlaceCursorAt(program, 16, 10);
   console.PrintText("INCORRECT, TRY AGAIN", true);
-  console.PrintText(std::string(77, ' '), true);
+  console.PrintText(Blanks(77), true);
   console.PrintText("", true);
 }
 
 }  // namespace
 
-const std::string& RightAnswer(const ProgramState& state) {
+std::string_view RightAnswer(const ProgramState& state) {
   switch (FormOfGame(state.GameNumber)) {
     case QuestionForm::BookFollows:
       return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow + 1);
@@ -106,8 +113,8 @@ void AskBeforeMoveQuestion(Program& program) {
   // Late in a game the board reaches down towards the question block; these
   // lines blank what lies below the last board row.
   if (state.GuessCount >= 16) {
-    console.PrintText(std::string(78, ' '), true);
-    console.PrintText(std::string(77, ' '), true);
+    console.PrintText(Blanks(78), true);
+    console.PrintText(Blanks(77), true);
     console.PrintText("", true);
   }
   for (;;) {

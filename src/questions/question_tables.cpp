@@ -10,9 +10,9 @@ namespace numbra {
 namespace {
 
 // The last row of columns 1 to 5 (both book lists, who, where, what).
-constexpr std::array<float, 5> LastRowOfColumn = {41, 29, 36, 18, 18};
-constexpr float FirstQuestionColumn = 3;
-constexpr float AnswerColumnOffset = 4;
+constexpr std::array<int, 5> LastRowOfColumn = {41, 29, 36, 18, 18};
+constexpr int FirstQuestionColumn = 3;
+constexpr int AnswerColumnOffset = 4;
 
 int GridIndex(float value, int size) {
   const int index = RoundToInteger(value);
@@ -23,22 +23,24 @@ int GridIndex(float value, int size) {
 }  // namespace
 
 void LoadQuestionTables(ProgramState& state) {
-  for (float column = 1; column <= 5; ++column) {
-    const float lastRow = LastRowOfColumn[RoundToInteger(column) - 1];
-    for (float row = 1; row <= lastRow; ++row) {
-      QuestionCell(state.Grid, column, row) = ReadQuestionData(state);
+  // The columns and rows are the grid's own fixed indices, not values of the
+  // game, so they are counted as whole numbers.
+  for (int column = 1; column <= 5; ++column) {
+    const int lastRow = LastRowOfColumn[column - 1];
+    for (int row = 1; row <= lastRow; ++row) {
+      state.Grid[column][row] = ReadQuestionData(state);
       if (column >= FirstQuestionColumn) {
-        QuestionCell(state.Grid, column + AnswerColumnOffset, row) = ReadQuestionData(state);
+        state.Grid[column + AnswerColumnOffset][row] = ReadQuestionData(state);
       }
     }
   }
 }
 
-std::string& QuestionCell(QuestionGrid& grid, float column, float row) {
+std::string_view& QuestionCell(QuestionGrid& grid, float column, float row) {
   return grid[GridIndex(column, QuestionGridColumns)][GridIndex(row, QuestionGridRows)];
 }
 
-const std::string& QuestionCell(const QuestionGrid& grid, float column, float row) {
+std::string_view QuestionCell(const QuestionGrid& grid, float column, float row) {
   return grid[GridIndex(column, QuestionGridColumns)][GridIndex(row, QuestionGridRows)];
 }
 
