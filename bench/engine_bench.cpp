@@ -23,8 +23,8 @@
 
 #include "console/headless_platform.h"
 #include "result_line.h"
-#include "shell/game_flow.h"
 #include "scripted_player.h"
+#include "shell/game_flow.h"
 
 namespace {
 

@@ -327,8 +327,7 @@ EchoFigures EchoAtNamePrompt(const Options& options) {
                              [&] { return session.Screen().Cell(NameRow, column) == letter; });
   }
   figures.bytesPerKey = static_cast<double>(echoBytes) / options.echoKeys;
-  figures.cpuMicrosecondsPerKey =
-      (CpuSeconds(session.Terminal().Pid()) - cpuBefore) * 1e6 / typed;
+  figures.cpuMicrosecondsPerKey = (CpuSeconds(session.Terminal().Pid()) - cpuBefore) * 1e6 / typed;
   return figures;
 }
 
@@ -386,7 +385,8 @@ long GameCallsForKeys(const Options& options, int keys, const std::string& file)
     session.Settle();
   }
   session.Type("\x03");
-  session.WaitFor("the fatal stop", [&] { return screen.Shows("Hit any key to return to system"); });
+  session.WaitFor("the fatal stop",
+                  [&] { return screen.Shows("Hit any key to return to system"); });
   session.Type(" ");
   session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
   session.Terminal().Wait();

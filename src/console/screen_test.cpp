@@ -170,7 +170,8 @@ const MarkCase MarkCases[] = {
     {"the same character again", [](Screen& s) { s.SetCursor(3, 1), s.PutChar('R'); }, {}},
     {"text across a wrap", [](Screen& s) { s.SetCursor(5, 75), s.PutText("ABCDEFGHIJ"); }, {5, 6}},
     {"text as it stands", [](Screen& s) { s.SetCursor(7, 1), s.PutText("ROW7    "); }, {}},
-    {"text changing its last character", [](Screen& s) { s.SetCursor(7, 1), s.PutText("ROW8"); },
+    {"text changing its last character",
+     [](Screen& s) { s.SetCursor(7, 1), s.PutText("ROW8"); },
      {7}},
     {"a changing cell", [](Screen& s) { s.SetCell(25, 80, '#'); }, {25}},
     {"the same cell", [](Screen& s) { s.SetCell(12, 1, 'R'); }, {}},
@@ -179,7 +180,8 @@ const MarkCase MarkCases[] = {
      RowsFrom(1, 24)},
     {"a line end that does not", [](Screen& s) { s.SetCursor(10, 3), s.LineEnd(); }, {}},
     {"a clear", [](Screen& s) { s.Clear(); }, RowsFrom(1, 25)},
-    {"a cursor move and style", [](Screen& s) { s.SetCursor(9, 9), s.SetStyle(CursorStyle::Block); },
+    {"a cursor move and style",
+     [](Screen& s) { s.SetCursor(9, 9), s.SetStyle(CursorStyle::Block); },
      {}},
 };
 
