@@ -1,18 +1,24 @@
-// The ncurses peer in C++: the C peer's work, written with the standard
-// library, so it loads the same C++ runtime as the game. What the game's
-// start-up and memory are held against.
+// The ncurses peer in C++: the C peer's work, keeping the rows in standard
+// library strings, so it loads the same C++ runtime as the game. What the
+// game's start-up and memory are held against.
 #include <curses.h>
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  std::ifstream file(argv[1]);
+  std::FILE* file = std::fopen(argv[1], "r");
+  if (file == nullptr) return 2;
   std::vector<std::string> rows;
-  for (std::string line; rows.size() < 25 && std::getline(file, line);) rows.push_back(line);
-  if (!file && rows.empty()) return 2;
+  char line[128];
+  while (rows.size() < 25 && std::fgets(line, sizeof line, file) != nullptr) {
+    std::string row = line;
+    if (!row.empty() && row.back() == '\n') row.pop_back();
+    rows.push_back(row);
+  }
+  std::fclose(file);
   initscr();
   raw();
   noecho();
