@@ -5,7 +5,7 @@
 namespace numbra {
 
 void HeadlessPlatform::Type(std::string_view text) {
-  for (char c : text) Press(std::string(1, c));
+  for (char c : text) queue_.push_back({std::string(1, c), 0});
 }
 
 void HeadlessPlatform::PressAtPoll(const std::string& key, std::int64_t poll) {
