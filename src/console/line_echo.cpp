@@ -7,13 +7,16 @@ namespace numbra {
 LineEcho::LineEcho(Screen& screen)
     : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
 
-void LineEcho::Redraw(const std::string& before, const std::string& after) {
-  const auto firstChange =
-      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
-      before.begin();
-  const std::size_t from = static_cast<std::size_t>(firstChange);
-  for (std::size_t i = from; i < after.size(); ++i) Write(i, after[i]);
-  for (std::size_t i = std::max(from, after.size()); i < before.size(); ++i) Write(i, ' ');
+void LineEcho::Redraw(std::string_view line) {
+  // The editor never makes a line longer than the cells it can be shown in.
+  if (line.size() > shown_.size()) line = line.substr(0, shown_.size());
+  const std::string_view before(shown_.data(), shownLength_);
+  const std::size_t from = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.end(), line.begin(), line.end()).first - before.begin());
+  for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
+  for (std::size_t i = std::max(from, line.size()); i < before.size(); ++i) Write(i, ' ');
+  line.substr(from).copy(shown_.data() + from, line.size() - from);
+  shownLength_ = line.size();
 }
 
 void LineEcho::PlaceCursor(std::size_t index) {
