@@ -1,6 +1,6 @@
 #include "console/screen.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace numbra {
 namespace {
@@ -37,8 +37,8 @@ void Screen::PutText(std::string_view text) {
 void Screen::WriteInRow(int row, int column, std::string_view text) {
   if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
   char* const cells = &cells_[row - 1][column - 1];
-  if (std::equal(text.begin(), text.end(), cells)) return;
-  text.copy(cells, text.size());
+  if (std::memcmp(cells, text.data(), text.size()) == 0) return;
+  std::memcpy(cells, text.data(), text.size());
   changed_.Mark(row);
 }
 
