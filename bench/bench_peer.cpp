@@ -1,11 +1,10 @@
-// The harness's two peers, trivial programs that do one job of the game's
-// terminal at no more than its bare cost:
+// The harness's raw start-up peer, a trivial program that does one job of the
+// game's terminal at no more than its bare cost:
 //
 //   numbra_bench_peer title   clears the screen, prints the title screen and
-//                             menu in one write and waits to be stopped;
-//   numbra_bench_peer cat     puts the terminal in raw mode, says "ready" and
-//                             echoes every byte it reads, as a raw-mode cat.
-#include <termios.h>
+//                             menu in one write and waits to be stopped.
+//
+// The echo peer is plain C (echo_peer.c), so that no C++ runtime weighs on it.
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,25 +39,10 @@ int PrintTitle() {
   return 0;
 }
 
-int RawCat() {
-  termios mode{};
-  tcgetattr(STDIN_FILENO, &mode);
-  cfmakeraw(&mode);
-  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-  WriteAll("ready");
-  char buffer[256];
-  for (;;) {
-    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (count <= 0) return 0;
-    WriteAll(std::string(buffer, static_cast<std::size_t>(count)));
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "title") == 0) return PrintTitle();
-  if (argc == 2 && std::strcmp(argv[1], "cat") == 0) return RawCat();
-  std::fputs("usage: numbra_bench_peer title|cat\n", stderr);
+  std::fputs("usage: numbra_bench_peer title\n", stderr);
   return 2;
 }

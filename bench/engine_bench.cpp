@@ -4,12 +4,18 @@
 // (its board row, its question and the typed answer), which the two lengths
 // give by their difference.
 //
+// Beside each short game stands its floor: the same games' screen writes
+// (every text put on the screen, every scroll and clear) replayed into a plain
+// 80x25 array, the work no engine drawing those screens can do without.
+//
 // Google Benchmark's own table goes to stderr; the figures go to stdout, one
 // per line, for bench/run to collect.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -32,13 +38,22 @@ constexpr int LongGameGuesses = 16;
 
 // Whole games a second that the engine should reach: tens of thousands.
 constexpr double GamesPerSecondTarget = 10000;
+// The share of its floor that the engine should reach.
+constexpr double FloorShareTarget = 0.4;
+// The menu key arrives at one of this many polls: as many different seeds.
+constexpr int Seeds = 16;
+
+std::int64_t MenuPoll(std::int64_t played) {
+  return 1 + played % Seeds;
+}
 
 // Plays one whole game from program start to the play-again question, the
 // menu key arriving at the given poll, and says whether it was won in the
 // given number of guesses: every guess before the last a near miss, the last
 // the secret. No pictures of the screen are kept: they are not the engine's
-// work.
-bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll) {
+// work. With a log, every screen write of the game is kept in it.
+bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll,
+                   numbra::ScreenWriteLog* log = nullptr) {
   HeadlessPlatform platform;
   numbra::Console console(platform);
   numbra::Program program(console);
@@ -47,6 +62,7 @@ bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll) {
   player.name = "BENCH PLAYER";
   player.nearMisses = guesses - 1;
   player.keepsSeen = false;
+  console.GetScreen().SetWriteLog(log);
   try {
     numbra::RunProgram(program);
   } catch (const numbra::test_support::ScriptEnded&) {
@@ -60,7 +76,7 @@ void WholeGames(benchmark::State& state, int game) {
   std::int64_t played = 0;
   for (auto _ : state) {
     // A different poll of the menu key seeds a different game each time.
-    const bool won = PlayWholeGame(game, guesses, 1 + played % 16);
+    const bool won = PlayWholeGame(game, guesses, MenuPoll(played));
     ++played;
     if (!won) {
       state.SkipWithError("the scripted game did not end in a win");
@@ -78,6 +94,61 @@ BENCHMARK_CAPTURE(WholeGames, book, BookGame)
 BENCHMARK_CAPTURE(WholeGames, one_word, OneWordGame)
     ->Arg(ShortGameGuesses)
     ->Arg(LongGameGuesses)
+    ->Unit(benchmark::kMicrosecond);
+
+// Every screen write of one game, as its floor replays them.
+numbra::ScreenWriteLog RecordScreenWrites(int game, int guesses, std::int64_t menuPoll) {
+  numbra::ScreenWriteLog log;
+  PlayWholeGame(game, guesses, menuPoll, &log);
+  return log;
+}
+
+// A plain text screen: rows of characters, of which the first 24 scroll.
+struct PlainScreen {
+  char cells[numbra::Screen::Rows][numbra::Screen::Columns];
+};
+
+void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) {
+  using numbra::Screen;
+  using numbra::ScreenWrite;
+  for (const ScreenWrite& write : log.writes) {
+    switch (write.kind) {
+      case ScreenWrite::Kind::Text:
+        std::memcpy(&screen.cells[write.row - 1][write.column - 1],
+                    log.characters.data() + write.offset, write.length);
+        break;
+      case ScreenWrite::Kind::Scroll:
+        std::memmove(screen.cells[0], screen.cells[1], (Screen::WindowRows - 1) * Screen::Columns);
+        std::memset(screen.cells[Screen::WindowRows - 1], ' ', Screen::Columns);
+        break;
+      case ScreenWrite::Kind::Clear:
+        std::memset(screen.cells, ' ', sizeof screen.cells);
+        break;
+    }
+  }
+}
+
+void Floor(benchmark::State& state, int game) {
+  const int guesses = static_cast<int>(state.range(0));
+  std::vector<numbra::ScreenWriteLog> games;
+  for (int seed = 0; seed < Seeds; ++seed) {
+    games.push_back(RecordScreenWrites(game, guesses, MenuPoll(seed)));
+  }
+  PlainScreen screen;
+  std::memset(screen.cells, ' ', sizeof screen.cells);
+  std::int64_t played = 0;
+  for (auto _ : state) {
+    ReplayScreenWrites(games[static_cast<std::size_t>(played % Seeds)], screen);
+    benchmark::DoNotOptimize(screen);
+    ++played;
+  }
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(Floor, book, BookGame)->Arg(ShortGameGuesses)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, one_word, OneWordGame)
+    ->Arg(ShortGameGuesses)
     ->Unit(benchmark::kMicrosecond);
 
 // Shows Google Benchmark's table as usual and keeps the seconds per game of
@@ -107,8 +178,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::string> failures_;
 };
 
-std::string RunName(const std::string& kind, int guesses) {
-  return "WholeGames/" + kind + "/" + std::to_string(guesses);
+std::string RunName(const std::string& kind, int guesses, const std::string& what = "WholeGames") {
+  return what + "/" + kind + "/" + std::to_string(guesses);
 }
 
 // The two figures of one game kind; a figure whose runs are missing fails.
@@ -119,22 +190,26 @@ void PrintFigures(const CollectingReporter& reporter, const std::string& kind,
   const auto& seconds = reporter.SecondsPerGame();
   const auto shortGame = seconds.find(RunName(kind, ShortGameGuesses));
   const auto longGame = seconds.find(RunName(kind, LongGameGuesses));
+  const auto floorGame = seconds.find(RunName(kind, ShortGameGuesses, "Floor"));
 
-  ResultLine games = numbra::bench::Figure("engine." + kind + "_games", "games/s", "target");
-  games.reference = GamesPerSecondTarget;
-  SetTarget(games, Target::AtLeast, GamesPerSecondTarget);
+  ResultLine floor = numbra::bench::Figure("engine." + kind + "_floor", "games/s", "");
+  ResultLine games = numbra::bench::Figure("engine." + kind + "_games", "games/s", "floor");
   // The budget of one guess: a game of the short length within the games target.
   const double guessBudget = 1e6 / GamesPerSecondTarget / ShortGameGuesses;
   ResultLine guess = numbra::bench::Figure("engine." + kind + "_guess", "us/guess", "target");
   guess.reference = guessBudget;
   SetTarget(guess, Target::AtMost, guessBudget);
-  if (shortGame == seconds.end() || longGame == seconds.end()) {
-    games.failure = guess.failure = "no complete run; see the table above";
+  if (shortGame == seconds.end() || longGame == seconds.end() || floorGame == seconds.end()) {
+    floor.failure = games.failure = guess.failure = "no complete run; see the table above";
   } else {
+    floor.value = 1 / floorGame->second;
     games.value = 1 / shortGame->second;
+    games.reference = floor.value;
+    SetTarget(games, Target::AtLeast, FloorShareTarget * floor.value);
     guess.value =
         (longGame->second - shortGame->second) * 1e6 / (LongGameGuesses - ShortGameGuesses);
   }
+  lines.push_back(floor);
   lines.push_back(games);
   lines.push_back(guess);
 }

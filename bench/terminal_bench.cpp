@@ -9,9 +9,14 @@
 //                   prompt's 24 characters and one cursor move for each
 //                   showing and each wiping;
 //   echo bytes      bytes written per character typed at a line prompt;
-//   echo latency    key to echo at a line prompt; peer: a raw-mode cat;
-//   peak memory     peak resident set over a short session; peer: the
-//                   start-up peer.
+//   echo latency    key to echo at a line prompt; peer: an echo in plain C;
+//   key CPU         CPU time per key typed at a line prompt; peer: the echo;
+//   key calls       system calls per key typed at a line prompt (counted by
+//                   strace); peer: the echo;
+//   peak memory     peak resident set over a short session; peers: the
+//                   title screen drawn through ncurses from C++ and from C.
+//
+// The start-up is held against the same two ncurses peers.
 //
 // Progress goes to stderr, the figures to stdout, one per line. The exit
 // status is 0 when every figure could be measured, whether or not it meets
@@ -51,6 +56,11 @@ constexpr auto QuietTime = 30ms;
 struct Options {
   std::string numbra;
   std::string peer;
+  std::string echoPeer;
+  std::string cursesPeerC;
+  std::string cursesPeerCxx;
+  // The title screen's rows, one a line, for the ncurses peers.
+  std::string titleFile;
   std::string term = "xterm-256color";
   int startupRuns = 11;
   int idleRuns = 3;
@@ -199,6 +209,21 @@ double MedianOfRuns(int runs, const std::function<double()>& measure) {
   return Median(values);
 }
 
+// The ncurses peers draw the title screen from a file of its rows.
+std::vector<std::string> CursesPeer(const std::string& path, const Options& options) {
+  return {path, options.titleFile};
+}
+
+std::string WriteTitleFile() {
+  char path[] = "/tmp/numbra-title-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("cannot make a file for the title screen");
+  close(fd);
+  std::ofstream out(path);
+  for (const std::string& row : TitleScreenRows()) out << row << '\n';
+  return path;
+}
+
 double StartUpMilliseconds(const std::vector<std::string>& argv, const Options& options) {
   Session session(argv, options);
   WaitForTitleScreen(session);
@@ -244,6 +269,7 @@ IdleFigures SitAtMenu(const Options& options) {
 struct EchoFigures {
   std::vector<double> latencies;  // milliseconds
   double bytesPerKey = 0;
+  double cpuMicrosecondsPerKey = 0;
 };
 
 // Types one key, records how long its echo took to show, and gives the bytes
@@ -282,9 +308,13 @@ EchoFigures EchoAtNamePrompt(const Options& options) {
   session.Settle();
   EchoFigures figures;
   std::size_t echoBytes = 0;
+  int typed = 0;
+  const double cpuBefore = CpuSeconds(session.Terminal().Pid());
   for (int key = 0; key < options.echoKeys; ++key) {
     const int column = FirstColumn + key % KeysPerLine;
+    ++typed;
     if (key > 0 && key % KeysPerLine == 0) {
+      ++typed;
       session.Type("\x15");
       session.WaitFor("the line erased", [&] {
         return session.Screen().Row(NameRow).find_first_not_of(' ', FirstColumn - 1) ==
@@ -292,27 +322,111 @@ EchoFigures EchoAtNamePrompt(const Options& options) {
       });
       session.Settle();
     }
-    const char typed = KeyNumber(key);
-    echoBytes += TimeOneEcho(session, typed, figures,
-                             [&] { return session.Screen().Cell(NameRow, column) == typed; });
+    const char letter = KeyNumber(key);
+    echoBytes += TimeOneEcho(session, letter, figures,
+                             [&] { return session.Screen().Cell(NameRow, column) == letter; });
   }
   figures.bytesPerKey = static_cast<double>(echoBytes) / options.echoKeys;
+  figures.cpuMicrosecondsPerKey = (CpuSeconds(session.Terminal().Pid()) - cpuBefore) * 1e6 / typed;
   return figures;
 }
 
-// The same keys into a raw-mode cat in the same kind of pseudo-terminal.
-EchoFigures EchoThroughCat(const Options& options) {
-  Session session({options.peer, "cat"}, options);
-  session.WaitFor("the cat", [&] { return session.Screen().Shows("ready"); });
+// The same keys into the echo peer in the same kind of pseudo-terminal.
+EchoFigures EchoThroughPeer(const Options& options) {
+  Session session({options.echoPeer}, options);
+  session.WaitFor("the echo peer", [&] { return session.Screen().Shows("ready"); });
   session.Settle();
   EchoFigures figures;
   std::size_t echoBytes = 0;
+  const double cpuBefore = CpuSeconds(session.Terminal().Pid());
   for (int key = 0; key < options.echoKeys; ++key) {
     const std::size_t bytesBefore = session.Bytes();
     echoBytes += TimeOneEcho(session, KeyNumber(key), figures,
                              [&] { return session.Bytes() > bytesBefore; });
   }
   figures.bytesPerKey = static_cast<double>(echoBytes) / options.echoKeys;
+  figures.cpuMicrosecondsPerKey =
+      (CpuSeconds(session.Terminal().Pid()) - cpuBefore) * 1e6 / options.echoKeys;
+  return figures;
+}
+
+// System calls per key, counted by strace: two sessions that differ only in
+// how many keys are typed, one at a time, each waited for; the difference of
+// their totals over the difference of their keys leaves start-up and end out.
+constexpr const char* StracePath = "/usr/bin/strace";
+
+long StraceTotalCalls(const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string word; fields >> word;) words.push_back(word);
+    if (words.size() >= 4 && words.back() == "total") return std::stol(words[3]);
+  }
+  throw StepFailed("no total in the strace summary " + file);
+}
+
+// Types the keys at game 7's name prompt, each after the last one's echo,
+// then breaks off and ends the program; gives the calls strace counted.
+long GameCallsForKeys(const Options& options, int keys, const std::string& file) {
+  Session session({StracePath, "-f", "-c", "-o", file, options.numbra}, options);
+  const VtScreen& screen = session.Screen();
+  WaitForTitleScreen(session);
+  session.Type("7");
+  session.WaitFor("the name prompt", [&] {
+    return screen.Row(14).starts_with("WHAT IS YOUR NAME? ") && screen.CursorColumn() == 20;
+  });
+  session.Settle();
+  for (int key = 0; key < keys; ++key) {
+    const char letter = KeyNumber(key);
+    session.Type(std::string(1, letter));
+    session.WaitFor("the echo", [&] { return screen.Cell(14, 20 + key) == letter; });
+    session.Settle();
+  }
+  session.Type("\x03");
+  session.WaitFor("the fatal stop",
+                  [&] { return screen.Shows("Hit any key to return to system"); });
+  session.Type(" ");
+  session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
+  session.Terminal().Wait();
+  return StraceTotalCalls(file);
+}
+
+long PeerCallsForKeys(const Options& options, int keys, const std::string& file) {
+  Session session({StracePath, "-f", "-c", "-o", file, options.echoPeer}, options);
+  session.WaitFor("the echo peer", [&] { return session.Screen().Shows("ready"); });
+  session.Settle();
+  for (int key = 0; key < keys; ++key) {
+    const std::size_t bytesBefore = session.Bytes();
+    session.Type(std::string(1, KeyNumber(key)));
+    session.WaitFor("the echo", [&] { return session.Bytes() > bytesBefore; });
+    session.Settle();
+  }
+  session.Type("\x04");
+  session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
+  session.Terminal().Wait();
+  return StraceTotalCalls(file);
+}
+
+struct CallFigures {
+  double game = 0;
+  double peer = 0;
+};
+
+CallFigures CallsPerKey(const Options& options) {
+  if (access(StracePath, X_OK) != 0) throw StepFailed("strace is not installed");
+  const int fewKeys = 2;
+  const int manyKeys = fewKeys + std::min(options.echoKeys, 45);
+  const std::string file = options.titleFile + ".strace";
+  CallFigures figures;
+  const long gameFew = GameCallsForKeys(options, fewKeys, file);
+  const long gameMany = GameCallsForKeys(options, manyKeys, file);
+  const long peerFew = PeerCallsForKeys(options, fewKeys, file);
+  const long peerMany = PeerCallsForKeys(options, manyKeys, file);
+  std::remove(file.c_str());
+  figures.game = static_cast<double>(gameMany - gameFew) / (manyKeys - fewKeys);
+  figures.peer = static_cast<double>(peerMany - peerFew) / (manyKeys - fewKeys);
   return figures;
 }
 
@@ -347,8 +461,8 @@ double ShortSessionPeakMegabytes(const Options& options) {
   return megabytes;
 }
 
-double PeerPeakMegabytes(const Options& options) {
-  Session session({options.peer, "title"}, options);
+double PeerPeakMegabytes(const std::vector<std::string>& argv, const Options& options) {
+  Session session(argv, options);
   WaitForTitleScreen(session);
   return PeakResidentMegabytes(session.Terminal().Pid());
 }
@@ -375,16 +489,29 @@ void Progress(const std::string& text) {
 std::vector<ResultLine> MeasureAll(const Options& options) {
   std::vector<ResultLine> lines;
 
-  ResultLine startUp = Figure("term.startup", "ms", "peer");
-  SetTarget(startUp, Target::AtMost, 20);
+  ResultLine startUp = Figure("term.startup", "ms", "ncurses C++ peer");
+  ResultLine startUpC = Figure("term.startup_c", "ms", "ncurses C peer");
+  ResultLine startUpRaw = Figure("term.startup_raw", "ms", "raw peer");
+  SetTarget(startUpRaw, Target::AtMost, 20);
   Progress("start-up, " + std::to_string(options.startupRuns) + " runs each");
-  Attempt(lines, {startUp}, [&] {
+  Attempt(lines, {startUp, startUpC, startUpRaw}, [&] {
     startUp.value = MedianOfRuns(options.startupRuns,
                                  [&] { return StartUpMilliseconds({options.numbra}, options); });
     startUp.reference = MedianOfRuns(options.startupRuns, [&] {
+      return StartUpMilliseconds(CursesPeer(options.cursesPeerCxx, options), options);
+    });
+    SetTarget(startUp, Target::AtMost, 1.3 * startUp.reference);
+    startUpC.value = startUp.value;
+    startUpC.reference = MedianOfRuns(options.startupRuns, [&] {
+      return StartUpMilliseconds(CursesPeer(options.cursesPeerC, options), options);
+    });
+    startUpRaw.value = startUp.value;
+    startUpRaw.reference = MedianOfRuns(options.startupRuns, [&] {
       return StartUpMilliseconds({options.peer, "title"}, options);
     });
     lines.push_back(startUp);
+    lines.push_back(startUpC);
+    lines.push_back(startUpRaw);
   });
 
   ResultLine idleCpu = Figure("term.idle_cpu", "% of a core", "limit");
@@ -413,35 +540,59 @@ std::vector<ResultLine> MeasureAll(const Options& options) {
   SetTarget(echoBytes, Target::AtMost, 8);
   ResultLine latencyMedian = Figure("term.echo_latency_median", "ms", "peer");
   ResultLine latencyP99 = Figure("term.echo_latency_p99", "ms", "peer");
+  ResultLine keyCpu = Figure("term.key_cpu", "us/key", "peer");
   Progress("echo at a line prompt, " + std::to_string(options.echoKeys) + " keys");
-  Attempt(lines, {echoBytes, latencyMedian, latencyP99}, [&] {
+  Attempt(lines, {echoBytes, latencyMedian, latencyP99, keyCpu}, [&] {
     const EchoFigures game = EchoAtNamePrompt(options);
-    const EchoFigures cat = EchoThroughCat(options);
+    const EchoFigures cat = EchoThroughPeer(options);
     echoBytes.value = game.bytesPerKey;
     latencyMedian.value = Median(game.latencies);
     latencyMedian.reference = Median(cat.latencies);
     SetTarget(latencyMedian, Target::AtMost, 2 * latencyMedian.reference);
     latencyP99.value = Percentile(game.latencies, 99);
     latencyP99.reference = Percentile(cat.latencies, 99);
+    keyCpu.value = game.cpuMicrosecondsPerKey;
+    keyCpu.reference = cat.cpuMicrosecondsPerKey;
+    SetTarget(keyCpu, Target::AtMost, 1.5 * keyCpu.reference);
     lines.push_back(echoBytes);
     lines.push_back(latencyMedian);
     lines.push_back(latencyP99);
+    lines.push_back(keyCpu);
   });
 
-  ResultLine memory = Figure("term.peak_memory", "MB", "peer");
-  SetTarget(memory, Target::AtMost, 8);
+  ResultLine keyCalls = Figure("term.key_syscalls", "calls/key", "peer");
+  SetTarget(keyCalls, Target::AtMost, 3);
+  Progress("system calls per key, under strace");
+  Attempt(lines, {keyCalls}, [&] {
+    const CallFigures calls = CallsPerKey(options);
+    keyCalls.value = calls.game;
+    keyCalls.reference = calls.peer;
+    lines.push_back(keyCalls);
+  });
+
+  ResultLine memory = Figure("term.peak_memory", "MB", "ncurses C++ peer");
+  ResultLine memoryC = Figure("term.peak_memory_c", "MB", "ncurses C peer");
   Progress("peak memory, " + std::to_string(options.memoryRuns) + " short sessions");
-  Attempt(lines, {memory}, [&] {
+  Attempt(lines, {memory, memoryC}, [&] {
     memory.value =
         MedianOfRuns(options.memoryRuns, [&] { return ShortSessionPeakMegabytes(options); });
-    memory.reference = MedianOfRuns(options.memoryRuns, [&] { return PeerPeakMegabytes(options); });
+    memory.reference = MedianOfRuns(options.memoryRuns, [&] {
+      return PeerPeakMegabytes(CursesPeer(options.cursesPeerCxx, options), options);
+    });
+    SetTarget(memory, Target::AtMost, 1.3 * memory.reference);
+    memoryC.value = memory.value;
+    memoryC.reference = MedianOfRuns(options.memoryRuns, [&] {
+      return PeerPeakMegabytes(CursesPeer(options.cursesPeerC, options), options);
+    });
     lines.push_back(memory);
+    lines.push_back(memoryC);
   });
   return lines;
 }
 
 void Usage() {
-  std::cerr << "usage: numbra_terminal_bench --numbra PATH --peer PATH [--quick] [--term NAME]\n"
+  std::cerr << "usage: numbra_terminal_bench --numbra PATH --peer PATH --echo-peer PATH\n"
+               "       --curses-peer-c PATH --curses-peer-cxx PATH [--quick] [--term NAME]\n"
                "       [--startup-runs N] [--idle-runs N] [--idle-seconds S] [--keys N]\n"
                "       [--memory-runs N]\n";
 }
@@ -464,6 +615,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.numbra = value;
     } else if (option == "--peer") {
       options.peer = value;
+    } else if (option == "--echo-peer") {
+      options.echoPeer = value;
+    } else if (option == "--curses-peer-c") {
+      options.cursesPeerC = value;
+    } else if (option == "--curses-peer-cxx") {
+      options.cursesPeerCxx = value;
     } else if (option == "--term") {
       options.term = value;
     } else if (option == "--startup-runs") {
@@ -480,7 +637,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (options.numbra.empty() || options.peer.empty()) return std::nullopt;
+  if (options.numbra.empty() || options.peer.empty() || options.echoPeer.empty() ||
+      options.cursesPeerC.empty() || options.cursesPeerCxx.empty()) {
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -489,12 +649,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace numbra::bench;
-  const auto options = ParseOptions(argc, argv);
+  auto options = ParseOptions(argc, argv);
   if (!options) {
     Usage();
     return 2;
   }
+  options->titleFile = WriteTitleFile();
   const std::vector<ResultLine> lines = MeasureAll(*options);
+  std::remove(options->titleFile.c_str());
   bool complete = true;
   for (const ResultLine& line : lines) {
     std::cout << FormatResultLine(line) << '\n';

@@ -196,7 +196,7 @@ class FuzzPlatform : public HeadlessPlatform {
   // The answer the question on the screen expects, if one is there.
   std::string Answer() const {
     try {
-      return RightAnswer(program_->state);
+      return std::string(RightAnswer(program_->state));
     } catch (const FatalError&) {
       return "";
     }

@@ -23,8 +23,8 @@ declare -A NUMBRA_PACKAGES=(
   # what makes the Debian package: dpkg-shlibdeps names its dependencies,
   # file finds the programs to ask it about
   [package]="dpkg-dev file"
-  # the benchmark library
-  [bench]="libbenchmark-dev"
+  # the benchmark library, and strace for the system calls per key
+  [bench]="libbenchmark-dev strace"
   # the formatter the sources are kept clean with
   [format]="clang-format"
   # the memory checker scripts/memcheck.sh runs the normal build under

@@ -34,7 +34,11 @@ void Console::PrintNumber(float value, bool lineEnd) {
 void Console::TabTo(int column) {
   const int target = column < 1 ? 1 : ((column - 1) % Screen::Columns) + 1;
   if (screen_.CursorColumn() > target) screen_.LineEnd();
-  while (screen_.CursorColumn() < target) screen_.PutChar(' ');
+  static constexpr std::string_view Blanks =
+      "                                                                                ";
+  if (screen_.CursorColumn() < target) {
+    screen_.PutText(Blanks.substr(0, static_cast<std::size_t>(target - screen_.CursorColumn())));
+  }
 }
 
 void Console::MoveCursor(int row, int column) {

@@ -7,27 +7,30 @@ namespace numbra {
 LineEcho::LineEcho(Screen& screen)
     : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
 
-void LineEcho::Redraw(const std::string& before, const std::string& after) {
-  const auto firstChange =
-      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
-      before.begin();
-  const std::size_t from = static_cast<std::size_t>(firstChange);
-  for (std::size_t i = from; i < after.size(); ++i) Write(i, after[i]);
-  for (std::size_t i = std::max(from, after.size()); i < before.size(); ++i) Write(i, ' ');
+void LineEcho::Redraw(std::string_view line) {
+  // The editor never makes a line longer than the cells it can be shown in.
+  if (line.size() > shown_.size()) line = line.substr(0, shown_.size());
+  const std::string_view before(shown_.data(), shownLength_);
+  const std::size_t from = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.end(), line.begin(), line.end()).first - before.begin());
+  for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
+  for (std::size_t i = std::max(from, line.size()); i < before.size(); ++i) Write(i, ' ');
+  line.substr(from).copy(shown_.data() + from, line.size() - from);
+  shownLength_ = line.size();
 }
 
 void LineEcho::PlaceCursor(std::size_t index) {
-  if (index < cells_.size()) {
+  if (index < echoed_) {
     screen_.SetCursor(cells_[index].row, cells_[index].column);
-  } else if (cells_.empty()) {
+  } else if (echoed_ == 0) {
     screen_.SetCursor(start_.row, start_.column);
   } else {
-    screen_.SetCursor(cells_.back().row, cells_.back().column + 1);
+    screen_.SetCursor(cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1);
   }
 }
 
 void LineEcho::Write(std::size_t index, char c) {
-  if (index < cells_.size()) {
+  if (index < echoed_) {
     screen_.SetCell(cells_[index].row, cells_[index].column, c);
   } else {
     Append(c);
@@ -35,12 +38,14 @@ void LineEcho::Write(std::size_t index, char c) {
 }
 
 void LineEcho::Append(char c) {
-  PlaceCursor(cells_.size());
+  // The editor never makes a line longer than its cells; nothing to echo past them.
+  if (echoed_ == cells_.size()) return;
+  PlaceCursor(echoed_);
   // From the pending-wrap column of the last window row the character rule
   // scrolls the window, and everything echoed so far moves up with it.
   if (screen_.PendingWrap() && screen_.CursorRow() >= Screen::WindowRows) FollowScroll();
   screen_.PutChar(c);
-  cells_.push_back({screen_.CursorRow(), screen_.CursorColumn() - 1});
+  cells_[echoed_++] = {screen_.CursorRow(), screen_.CursorColumn() - 1};
 }
 
 void LineEcho::FollowScroll() {
@@ -49,7 +54,7 @@ void LineEcho::FollowScroll() {
     if (position.row <= Screen::WindowRows) --position.row;
   };
   moveUp(start_);
-  for (Position& cell : cells_) moveUp(cell);
+  for (std::size_t i = 0; i < echoed_; ++i) moveUp(cells_[i]);
 }
 
 }  // namespace numbra

@@ -7,10 +7,11 @@
 // cells the line was first echoed into, on however many rows it spans.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <string_view>
 
+#include "console/line_editor.h"
 #include "console/screen.h"
 
 namespace numbra {
@@ -20,10 +21,11 @@ class LineEcho {
   // The line starts at the screen's cursor as it stands now.
   explicit LineEcho(Screen& screen);
 
-  // Shows `after` where `before` was shown: the cells from the first
+  // Shows the line where the last one was shown: the cells from the first
   // difference on are rewritten, and those the line no longer reaches are
-  // blanked.
-  void Redraw(const std::string& before, const std::string& after);
+  // blanked. The echo keeps its own copy of what it showed, so an edit
+  // copies no line.
+  void Redraw(std::string_view line);
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
   void PlaceCursor(std::size_t index);
@@ -41,7 +43,13 @@ class LineEcho {
 
   Screen& screen_;
   Position start_;
-  std::vector<Position> cells_;
+  // As many cells as the longest line has characters: the editor refuses
+  // more, and a Right at the end adds a blank only below that length.
+  std::array<Position, LineEditor::MaxLength> cells_;
+  std::size_t echoed_ = 0;
+  // The line as last shown.
+  std::array<char, LineEditor::MaxLength> shown_;
+  std::size_t shownLength_ = 0;
 };
 
 }  // namespace numbra

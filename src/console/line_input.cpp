@@ -34,9 +34,8 @@ std::string EditLine(Console& console) {
   LineEcho echo(console.GetScreen());
   for (;;) {
     console.SetCursorStyle(StyleFor(editor));
-    const std::string before = editor.Line();
     const KeyOutcome outcome = editor.Apply(console.WaitRawKey());
-    echo.Redraw(before, editor.Line());
+    echo.Redraw(editor.Line());
     echo.PlaceCursor(editor.Cursor());
     switch (outcome) {
       case KeyOutcome::Refused:

@@ -1,7 +1,9 @@
 #include "console/number_format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace numbra {
@@ -127,7 +129,26 @@ std::string NumberPart(float magnitude) {
 
 std::string FormatNumber(float value) {
   const char sign = std::signbit(value) && value != 0 ? '-' : ' ';
-  return sign + NumberPart(std::fabs(value)) + ' ';
+  const float magnitude = std::fabs(value);
+  // A whole number of up to seven digits is printed as its digits, exactly
+  // what the general way below gives it; guesses, scores and counts are all
+  // such numbers, and a game prints dozens of them.
+  constexpr float SevenDigitsEnd = 10000000;
+  if (magnitude < SevenDigitsEnd) {
+    auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char text[SignificantDigits + 2];
+      char* start = std::end(text);
+      *--start = ' ';
+      do {
+        *--start = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+      } while (whole != 0);
+      *--start = sign;
+      return std::string(start, std::end(text));
+    }
+  }
+  return sign + NumberPart(magnitude) + ' ';
 }
 
 }  // namespace numbra

@@ -41,7 +41,7 @@ float Floor(double value) {
   return result;
 }
 
-std::int16_t RoundToInteger(float value) {
+std::int16_t RoundFractionToInteger(float value) {
   const float rounded = std::nearbyint(value);  // the default mode rounds half to even
   if (!(rounded >= -32768.0f && rounded <= 32767.0f)) throw FatalError{Overflow, "RoundToInteger"};
   return static_cast<std::int16_t>(rounded);

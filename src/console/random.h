@@ -25,6 +25,16 @@ float Floor(double value);
 
 // The nearest whole number, halfway cases to the even one; a fatal "Overflow"
 // outside the signed 16-bit range.
-std::int16_t RoundToInteger(float value);
+std::int16_t RoundFractionToInteger(float value);
+
+// The same, with the common case of a value already whole kept inline: the
+// game rounds its indices, positions and counts, hundreds of times a game.
+inline std::int16_t RoundToInteger(float value) {
+  if (value >= -32768.0f && value <= 32767.0f) {
+    const auto whole = static_cast<std::int16_t>(value);
+    if (static_cast<float>(whole) == value) return whole;
+  }
+  return RoundFractionToInteger(value);
+}
 
 }  // namespace numbra

@@ -1,14 +1,25 @@
 #include "console/screen.h"
 
+#include <cstring>
+
 namespace numbra {
+namespace {
+
+constexpr std::array<char, Screen::Columns> BlankRow = [] {
+  std::array<char, Screen::Columns> row{};
+  row.fill(' ');
+  return row;
+}();
+
+}  // namespace
 
 Screen::Screen() {
-  Clear();
+  for (auto& row : cells_) row = BlankRow;
 }
 
 void Screen::PutChar(char c) {
   if (PendingWrap()) LineEnd();
-  cells_[cursorRow_ - 1][cursorColumn_ - 1] = c;
+  SetCell(cursorRow_, cursorColumn_, c);
   ++cursorColumn_;
 }
 
@@ -17,10 +28,18 @@ void Screen::PutText(std::string_view text) {
     if (PendingWrap()) LineEnd();
     const auto room = static_cast<std::size_t>(PendingWrapColumn - cursorColumn_);
     const std::size_t count = text.size() < room ? text.size() : room;
-    text.copy(&cells_[cursorRow_ - 1][cursorColumn_ - 1], count);
+    WriteInRow(cursorRow_, cursorColumn_, text.substr(0, count));
     cursorColumn_ += static_cast<int>(count);
     text.remove_prefix(count);
   }
+}
+
+void Screen::WriteInRow(int row, int column, std::string_view text) {
+  if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
+  char* const cells = &cells_[row - 1][column - 1];
+  if (std::memcmp(cells, text.data(), text.size()) == 0) return;
+  std::memcpy(cells, text.data(), text.size());
+  changed_.Mark(row);
 }
 
 void Screen::LineEnd() {
@@ -34,12 +53,24 @@ void Screen::LineEnd() {
 }
 
 void Screen::ScrollWindow() {
-  for (int row = 1; row < WindowRows; ++row) cells_[row - 1] = cells_[row];
-  cells_[WindowRows - 1].fill(' ');
+  if (writeLog_ != nullptr) writeLog_->Scroll();
+  // A row takes the content of the one below; it changes only where the two
+  // differ, as between two blank rows it does not.
+  for (int row = 1; row <= WindowRows; ++row) {
+    const RowCells& below = row < WindowRows ? cells_[row] : BlankRow;
+    if (cells_[row - 1] == below) continue;
+    cells_[row - 1] = below;
+    changed_.Mark(row);
+  }
 }
 
 void Screen::Clear() {
-  for (auto& row : cells_) row.fill(' ');
+  if (writeLog_ != nullptr) writeLog_->Clear();
+  for (int row = 1; row <= Rows; ++row) {
+    if (cells_[row - 1] == BlankRow) continue;
+    cells_[row - 1] = BlankRow;
+    changed_.Mark(row);
+  }
   cursorRow_ = 1;
   cursorColumn_ = 1;
 }

@@ -4,11 +4,20 @@
 // ends scroll; row 25 never scrolls. The cursor column can be 81, the
 // pending-wrap position reached by writing in column 80: the next printable
 // character first moves to the next row, while a line end moves down only once.
+//
+// The screen also marks the rows that writes have changed since whoever shows
+// it last took the marks, so a front end passes on only those rows. A write
+// that leaves a row as it was marks nothing. The marks are that front end's
+// bookkeeping, not part of what the screen holds: a copy keeps them, equality
+// ignores them, and taking them works on a const screen.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "console/changed_rows.h"
+#include "console/screen_write_log.h"
 
 namespace numbra {
 
@@ -44,19 +53,46 @@ class Screen {
   void SetStyle(CursorStyle style) { style_ = style; }
 
   char Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
-  void SetCell(int row, int column, char c) { cells_[row - 1][column - 1] = c; }
+  void SetCell(int row, int column, char c) {
+    if (writeLog_ != nullptr) writeLog_->Text(row, column, std::string_view(&c, 1));
+    char& cell = cells_[row - 1][column - 1];
+    if (cell == c) return;
+    cell = c;
+    changed_.Mark(row);
+  }
+  // The rows changed since the marks were last taken; taking them clears them.
+  // A new screen has every row marked: nothing of it has been shown yet.
+  ChangedRows TakeChangedRows() const {
+    const ChangedRows changed = changed_;
+    changed_ = ChangedRows();
+    return changed;
+  }
   // One row as 80 characters.
   std::string Row(int row) const;
   // The whole screen as 25 rows of 80 characters, one per line.
   std::string Dump() const;
 
-  bool operator==(const Screen&) const = default;
+  // Every write from now on is also recorded in the log (none when null).
+  void SetWriteLog(ScreenWriteLog* log) { writeLog_ = log; }
+
+  bool operator==(const Screen& other) const {
+    return cells_ == other.cells_ && cursorRow_ == other.cursorRow_ &&
+           cursorColumn_ == other.cursorColumn_ && style_ == other.style_;
+  }
 
  private:
-  std::array<std::array<char, Columns>, Rows> cells_;
+  using RowCells = std::array<char, Columns>;
+
+  // Puts the characters into the row from the column on, marking it if that
+  // changes it.
+  void WriteInRow(int row, int column, std::string_view text);
+
+  std::array<RowCells, Rows> cells_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   CursorStyle style_ = CursorStyle::Hidden;
+  mutable ChangedRows changed_ = ChangedRows::All(Rows);
+  ScreenWriteLog* writeLog_ = nullptr;
 };
 
 }  // namespace numbra

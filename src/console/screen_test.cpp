@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
 #include <string>
 
 namespace numbra {
@@ -122,6 +125,131 @@ TEST(Screen, TextLandsWhereItsCharactersWouldOneByOne) {
     byText.PutText(text);
     Write(byChar, text);
     EXPECT_EQ(byText, byChar) << "from column " << column;
+  }
+}
+
+// The rows a set of marks holds.
+std::set<int> MarkedRows(ChangedRows marks) {
+  std::set<int> rows;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    if (marks.Has(row)) rows.insert(row);
+  }
+  return rows;
+}
+
+// The rows in which two screens differ.
+std::set<int> DifferingRows(const Screen& a, const Screen& b) {
+  std::set<int> rows;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    if (a.Row(row) != b.Row(row)) rows.insert(row);
+  }
+  return rows;
+}
+
+TEST(ScreenChangedRows, ANewScreenHasEveryRowMarkedAndTakingClearsThem) {
+  Screen screen;
+  EXPECT_EQ(MarkedRows(screen.TakeChangedRows()).size(), static_cast<std::size_t>(Screen::Rows));
+  EXPECT_EQ(MarkedRows(screen.TakeChangedRows()), std::set<int>{});
+}
+
+struct MarkCase {
+  const char* name;
+  std::function<void(Screen&)> write;
+  std::set<int> marked;
+};
+
+std::set<int> RowsFrom(int first, int last) {
+  std::set<int> rows;
+  for (int row = first; row <= last; ++row) rows.insert(row);
+  return rows;
+}
+
+// Each write starts from the numbered rows, shown once (marks taken).
+const MarkCase MarkCases[] = {
+    {"a changing character", [](Screen& s) { s.SetCursor(3, 40), s.PutChar('X'); }, {3}},
+    {"the same character again", [](Screen& s) { s.SetCursor(3, 1), s.PutChar('R'); }, {}},
+    {"text across a wrap", [](Screen& s) { s.SetCursor(5, 75), s.PutText("ABCDEFGHIJ"); }, {5, 6}},
+    {"text as it stands", [](Screen& s) { s.SetCursor(7, 1), s.PutText("ROW7    "); }, {}},
+    {"text changing its last character",
+     [](Screen& s) { s.SetCursor(7, 1), s.PutText("ROW8"); },
+     {7}},
+    {"a changing cell", [](Screen& s) { s.SetCell(25, 80, '#'); }, {25}},
+    {"the same cell", [](Screen& s) { s.SetCell(12, 1, 'R'); }, {}},
+    {"a scroll", [](Screen& s) { s.ScrollWindow(); }, RowsFrom(1, 24)},
+    {"a line end that scrolls", [](Screen& s) { s.SetCursor(25, 3), s.LineEnd(); },
+     RowsFrom(1, 24)},
+    {"a line end that does not", [](Screen& s) { s.SetCursor(10, 3), s.LineEnd(); }, {}},
+    {"a clear", [](Screen& s) { s.Clear(); }, RowsFrom(1, 25)},
+    {"a cursor move and style",
+     [](Screen& s) { s.SetCursor(9, 9), s.SetStyle(CursorStyle::Block); },
+     {}},
+};
+
+TEST(ScreenChangedRows, AWriteMarksExactlyTheRowsItChanges) {
+  for (const MarkCase& mark : MarkCases) {
+    Screen screen = NumberedRows();
+    screen.TakeChangedRows();
+    mark.write(screen);
+    EXPECT_EQ(MarkedRows(screen.TakeChangedRows()), mark.marked) << mark.name;
+  }
+}
+
+TEST(ScreenChangedRows, ScrollAndClearLeaveBlankRowsThatStayBlankUnmarked) {
+  Screen screen;
+  for (int row : {2, 5}) {
+    screen.SetCursor(row, 1);
+    screen.PutText("TEXT");
+  }
+  screen.TakeChangedRows();
+  screen.ScrollWindow();
+  EXPECT_EQ(MarkedRows(screen.TakeChangedRows()), (std::set<int>{1, 2, 4, 5}));
+  screen.Clear();
+  EXPECT_EQ(MarkedRows(screen.TakeChangedRows()), (std::set<int>{1, 4}));
+}
+
+// A long run of every kind of write, with the marks taken now and then: each
+// time, every row that differs from what was last shown is marked, so a front
+// end that passes on only the marked rows shows the screen. (A row written and
+// then written back between two showings may be marked too: that costs one
+// row, not a wrong screen.)
+TEST(ScreenChangedRows, MarksAlwaysCoverWhatChangedSinceTheLastShowing) {
+  Screen screen = NumberedRows();
+  screen.TakeChangedRows();
+  Screen shown = screen;
+  std::uint32_t noise = 12345;
+  auto next = [&](std::uint32_t range) {
+    noise = noise * 1103515245 + 12345;
+    return static_cast<int>((noise >> 16) % range);
+  };
+  for (int step = 0; step < 2000; ++step) {
+    screen.SetCursor(1 + next(25), 1 + next(81));
+    switch (next(6)) {
+      case 0:
+        screen.PutChar(static_cast<char>('A' + next(3)));
+        break;
+      case 1:
+        screen.PutText(std::string(static_cast<std::size_t>(next(200)), 'A' + next(3)));
+        break;
+      case 2:
+        screen.SetCell(1 + next(25), 1 + next(80), static_cast<char>('A' + next(3)));
+        break;
+      case 3:
+        screen.LineEnd();
+        break;
+      case 4:
+        if (next(20) == 0) screen.Clear();
+        break;
+      default:
+        screen.ScrollWindow();
+        break;
+    }
+    if (next(4) == 0) {
+      const std::set<int> marked = MarkedRows(screen.TakeChangedRows());
+      const std::set<int> differing = DifferingRows(shown, screen);
+      EXPECT_TRUE(std::includes(marked.begin(), marked.end(), differing.begin(), differing.end()))
+          << "after step " << step;
+      shown = screen;
+    }
   }
 }
 

@@ -11,6 +11,13 @@
 namespace numbra {
 namespace {
 
+// The blanks that wipe a row, taken from one text rather than made anew.
+std::string_view Blanks(std::size_t count) {
+  static constexpr std::string_view Row =
+      "                                                                                ";
+  return Row.substr(0, count);
+}
+
 // Rows 20 to 22: the player's name, the reminder and the question line.
 void ShowQuestion(Program& program) {
   const ProgramState& state = program.state;
@@ -41,13 +48,13 @@ void ShowTryAgain(Program& program) {
   ClearThroughPlaceCursor(program);
   PlaceCursorAt(program, 16, 10);
   console.PrintText("INCORRECT, TRY AGAIN", true);
-  console.PrintText(std::string(77, ' '), true);
+  console.PrintText(Blanks(77), true);
   console.PrintText("", true);
 }
 
 }  // namespace
 
-const std::string& RightAnswer(const ProgramState& state) {
+std::string_view RightAnswer(const ProgramState& state) {
   const Game& game = GameNumbered(state.GameNumber);
   switch (game.question) {
     case QuestionKind::BookFollows:
@@ -88,8 +95,8 @@ void AskBeforeMoveQuestion(Program& program) {
   // Late in a game the board reaches down towards the question block; these
   // lines blank what lies below the last board row.
   if (state.GuessCount >= 16) {
-    console.PrintText(std::string(78, ' '), true);
-    console.PrintText(std::string(77, ' '), true);
+    console.PrintText(Blanks(78), true);
+    console.PrintText(Blanks(77), true);
     console.PrintText("", true);
   }
   for (;;) {

@@ -2,7 +2,7 @@
 // first.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "shell/program.h"
 
@@ -11,7 +11,7 @@ namespace numbra {
 // Sets QuestionRow to a random row that the current game may ask.
 void PickQuestionRow(Program& program);
 // The answer the current question expects, from the question tables.
-const std::string& RightAnswer(const ProgramState& state);
+std::string_view RightAnswer(const ProgramState& state);
 // Draws a question, shows it on rows 20 to 22 and reads answers until one is
 // right.
 void AskBeforeMoveQuestion(Program& program);

@@ -162,13 +162,13 @@ const std::array<std::string_view, QuestionDataCount> QuestionData =
     });
 // clang-format on
 
-std::string ReadQuestionData(ProgramState& state) {
+std::string_view ReadQuestionData(ProgramState& state) {
   const int position = RoundToInteger(state.QuestionDataPosition);
   if (position < 0 || position >= QuestionDataCount) {
     throw FatalError{"Out of DATA", "ReadQuestionData"};
   }
   state.QuestionDataPosition += 1;
-  return std::string(QuestionData[position]);
+  return QuestionData[position];
 }
 
 }  // namespace numbra

@@ -20,6 +20,6 @@ extern const std::array<std::string_view, QuestionDataCount> QuestionData;
 
 // The text at the read position; the position moves on past it. Reading past
 // the last text is a fatal "Out of DATA", which the game never asks for.
-std::string ReadQuestionData(ProgramState& state);
+std::string_view ReadQuestionData(ProgramState& state);
 
 }  // namespace numbra

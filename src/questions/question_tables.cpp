@@ -21,12 +21,14 @@ int GridIndex(float value, int size) {
 }  // namespace
 
 void LoadQuestionTables(ProgramState& state) {
-  for (float column = 1; column <= 5; ++column) {
-    const float lastRow = LastRowOfColumn(column);
-    for (float row = 1; row <= lastRow; ++row) {
-      QuestionCell(state.Grid, column, row) = ReadQuestionData(state);
+  // The columns and rows are the grid's own fixed indices, not values of the
+  // game, so they are counted as whole numbers.
+  for (int column = 1; column <= 5; ++column) {
+    const int lastRow = static_cast<int>(LastRows[column - 1]);
+    for (int row = 1; row <= lastRow; ++row) {
+      state.Grid[column][row] = ReadQuestionData(state);
       if (column >= WhoColumn) {
-        QuestionCell(state.Grid, column + AnswerColumnOffset, row) = ReadQuestionData(state);
+        state.Grid[column + AnswerColumnOffset][row] = ReadQuestionData(state);
       }
     }
   }
@@ -36,11 +38,11 @@ float LastRowOfColumn(float column) {
   return LastRows[GridIndex(column - 1, static_cast<int>(LastRows.size()))];
 }
 
-std::string& QuestionCell(QuestionGrid& grid, float column, float row) {
+std::string_view& QuestionCell(QuestionGrid& grid, float column, float row) {
   return grid[GridIndex(column, QuestionGridColumns)][GridIndex(row, QuestionGridRows)];
 }
 
-const std::string& QuestionCell(const QuestionGrid& grid, float column, float row) {
+std::string_view QuestionCell(const QuestionGrid& grid, float column, float row) {
   return grid[GridIndex(column, QuestionGridColumns)][GridIndex(row, QuestionGridRows)];
 }
 

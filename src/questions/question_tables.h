@@ -8,7 +8,7 @@
 // and every row below a column's last one stay empty.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "shell/program_state.h"
 
@@ -32,7 +32,7 @@ float LastRowOfColumn(float column);
 
 // The cell at a column and row held as the program's numbers. An index outside
 // the grid is a fatal "Subscript out of range"; the game never makes one.
-std::string& QuestionCell(QuestionGrid& grid, float column, float row);
-const std::string& QuestionCell(const QuestionGrid& grid, float column, float row);
+std::string_view& QuestionCell(QuestionGrid& grid, float column, float row);
+std::string_view QuestionCell(const QuestionGrid& grid, float column, float row);
 
 }  // namespace numbra

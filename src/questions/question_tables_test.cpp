@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuestionTables, TextsWithEasilyLostCharactersAreWhole) {
   const ProgramState state = LoadedState();
-  const std::string& king = QuestionCell(state.Grid, 3, 9);
+  const std::string_view king = QuestionCell(state.Grid, 3, 9);
   EXPECT_EQ(king, "WHAT KING  WAS 'A MAN AFTER GOD'S OWN HEART?'");
   EXPECT_EQ(king.size(), 45u);
-  const std::string& gentile = QuestionCell(state.Grid, 5, 8);
+  const std::string_view gentile = QuestionCell(state.Grid, 5, 8);
   EXPECT_EQ(gentile, "WHAT IS A NON-JEWISH PERSON CALLED?\"");
   EXPECT_EQ(gentile.size(), 36u);
   EXPECT_EQ(QuestionCell(state.Grid, 9, 8), "GENTILE");

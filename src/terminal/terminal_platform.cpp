@@ -75,6 +75,9 @@ void TerminalPlatform::Close() {
 void TerminalPlatform::Show(const Screen& screen) {
   if (ending_) return;
   model_ = screen;
+  // Rows changed while nothing could be drawn (a stop, a notice) stay owed
+  // until the game is drawn.
+  rowsToDraw_ |= screen.TakeChangedRows();
   Draw();
 }
 
@@ -183,6 +186,8 @@ bool TerminalPlatform::TerminalHungUp() {
 
 void TerminalPlatform::Draw() {
   if (FitsGame(LINES, COLS)) {
+    // Whatever ncurses last showed was the notice: every row is owed.
+    if (noticeShown_) rowsToDraw_ = ChangedRows::All(Screen::Rows);
     DrawGame();
   } else {
     DrawSizeNotice();
@@ -190,8 +195,11 @@ void TerminalPlatform::Draw() {
 }
 
 void TerminalPlatform::DrawGame() {
+  // ncurses compares every row it is handed with what the terminal shows, so
+  // it is handed only the rows the model changed.
   std::array<chtype, Screen::Columns> cells;
   for (int row = 1; row <= Screen::Rows; ++row) {
+    if (!rowsToDraw_.Has(row)) continue;
     for (int column = 1; column <= Screen::Columns; ++column) {
       cells[column - 1] = static_cast<unsigned char>(ShownChar(model_.Cell(row, column)));
     }
@@ -199,6 +207,7 @@ void TerminalPlatform::DrawGame() {
     // of the last row is as safe as any other.
     mvaddchnstr(row - 1, 0, cells.data(), Screen::Columns);
   }
+  rowsToDraw_ = ChangedRows();
   const CursorStyle style = model_.Style();
   if (style == CursorStyle::Hidden) {
     HideCursor();
@@ -289,6 +298,7 @@ void TerminalPlatform::AdoptTerminalSize() {
   erase();
   noticeShown_ = false;
   clearok(curscr, TRUE);
+  rowsToDraw_ = ChangedRows::All(Screen::Rows);
   Draw();
 }
 

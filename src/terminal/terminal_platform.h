@@ -89,6 +89,8 @@ class TerminalPlatform : public Platform {
   int endSignal_ = 0;
 
   Screen model_;
+  // The model's rows that ncurses has not been handed since they changed.
+  ChangedRows rowsToDraw_ = ChangedRows::All(Screen::Rows);
   bool noticeShown_ = false;
   // What the terminal's cursor is now; nothing when not known (after a stop).
   std::optional<CursorStyle> cursorShown_;

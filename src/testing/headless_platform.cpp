@@ -1,9 +1,11 @@
 #include "testing/headless_platform.h"
 
+#include <utility>
+
 namespace numbra::test_support {
 
-void HeadlessPlatform::Type(const std::string& text) {
-  for (char c : text) Press(std::string(1, c));
+void HeadlessPlatform::Type(std::string_view text) {
+  for (char c : text) queue_.push_back({std::string(1, c), 0});
 }
 
 void HeadlessPlatform::PressAtPoll(const std::string& key, std::int64_t poll) {
@@ -17,7 +19,7 @@ void HeadlessPlatform::Show(const Screen& screen) {
 std::optional<std::string> HeadlessPlatform::TakeKey() {
   ++polls_;
   if (queue_.empty() || queue_.front().arrivalPoll > polls_) return std::nullopt;
-  std::string key = queue_.front().key;
+  std::string key = std::move(queue_.front().key);
   queue_.pop_front();
   return key;
 }
@@ -29,7 +31,7 @@ void HeadlessPlatform::DiscardKeys() {
 std::string HeadlessPlatform::WaitKey() {
   // Waiting lets time pass, so a key due at a later poll arrives now.
   if (queue_.empty()) throw ScriptEnded{};
-  std::string key = queue_.front().key;
+  std::string key = std::move(queue_.front().key);
   queue_.pop_front();
   return key;
 }

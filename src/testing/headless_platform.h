@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/platform.h"
 
@@ -22,7 +23,7 @@ class HeadlessPlatform : public Platform {
   // Queues one key, there from the start.
   void Press(const std::string& key) { PressAtPoll(key, 0); }
   // Queues each character of the text as one key.
-  void Type(const std::string& text);
+  void Type(std::string_view text);
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
   void PressAtPoll(const std::string& key, std::int64_t poll);

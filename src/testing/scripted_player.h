@@ -91,8 +91,8 @@ class ScriptedPlayer {
     const int game = int(state.GameNumber);
     const int row = int(state.QuestionRow);
     const int books = int(state.BookColumn);
-    if (game >= 7) return state.Grid[game][row];
-    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
+    if (game >= 7) return std::string(state.Grid[game][row]);
+    return std::string(state.Grid[books][game % 2 == 1 ? row + 1 : row - 1]);
   }
 
  private:
