@@ -40,6 +40,7 @@ struct Terminal {
   KeyTable table;
 };
 
+int keyboardRead = -1;
 int keyboardWrite = -1;
 std::vector<Terminal> terminals;
 
@@ -49,6 +50,7 @@ void OpenTerminals() {
   int fds[2];
   if (pipe(fds) != 0) std::abort();
   fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  keyboardRead = fds[0];
   keyboardWrite = fds[1];
   FILE* keyboard = fdopen(fds[0], "r");
   FILE* display = std::fopen("/dev/null", "w");
@@ -116,7 +118,8 @@ bool OnlyWholeSequences(const std::string& burst) {
 // Sends the burst to the keyboard side and reads every key it gives.
 std::vector<std::string> KeysOf(const std::string& burst, const KeyTable& table) {
   if (!burst.empty() && write(keyboardWrite, burst.data(), burst.size()) < 0) std::abort();
-  CursesKeyCodes codes;
+  // No wait for a string's next byte either: the burst is all there is.
+  CursesKeyCodes codes(keyboardRead, 0);
   std::vector<std::string> keys;
   for (;;) {
     const int code = getch();

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include "console/keys.h"
+#include "console/terminal_keypad.h"
 
 namespace numbra {
 namespace {
@@ -31,14 +32,11 @@ const SpecialKey StandardKeys[] = {
     // Ctrl+Z, which the Linux console's terminfo names the suspend key: the
     // game takes it as the control key it is everywhere else.
     {KEY_SUSPEND, keys::Ctrl('Z')},
-    // The same keys under other names: the vt220 editing keypad and the
-    // corners of the numeric keypad.
+    // The same keys under other names: the vt220 editing keypad. The numeric
+    // keypad's KEY_A1 and the like are what their sequences type, learnt per
+    // terminal (terminal_keypad.h).
     {KEY_FIND, keys::Home},
     {KEY_SELECT, keys::End},
-    {KEY_A1, keys::Home},
-    {KEY_C1, keys::End},
-    {KEY_A3, keys::PageUp},
-    {KEY_C3, keys::PageDown},
 };
 
 // Ctrl+cursor keys have no fixed KEY_ code: terminfo names them, and ncurses
@@ -111,8 +109,6 @@ const RawSequence CommonSequences[] = {
 constexpr int FirstPrivateCode = 1000;
 
 constexpr int LastByte = 255;
-// The bytes of a mouse report after its ESC [ M.
-constexpr int MouseReportBytes = 3;
 constexpr int DeleteByte = 127;
 
 bool IsCapability(const char* value) {
@@ -141,6 +137,7 @@ void KeyTable::LearnCurrentTerminal() {
     const int code = key_defined(sequence);
     if (code > 0) special_.emplace(code, key.text);
   }
+  LearnKeypad(KeypadLayoutOf(termname()));
   for (const RawSequence& sequence : CommonSequences) {
     // 0: nothing bound yet; a bound sequence or a conflict is left alone.
     if (key_defined(sequence.bytes) != 0) continue;
@@ -150,6 +147,19 @@ void KeyTable::LearnCurrentTerminal() {
       special_.emplace(code, sequence.text);
     }
     define_key(sequence.bytes, code);
+  }
+}
+
+void KeyTable::LearnKeypad(KeypadLayout layout) {
+  for (const KeypadKey& key : KeypadKeys(layout)) {
+    int code = key_defined(key.sequence.c_str());
+    // Below 0: the sequence begins a longer one ncurses knows; left alone.
+    if (code < 0) continue;
+    if (code == 0) {
+      code = UnusedCode();
+      define_key(key.sequence.c_str(), code);
+    }
+    special_.insert_or_assign(code, key.text);
   }
 }
 
@@ -183,46 +193,6 @@ std::optional<std::string> KeyTable::TextFor(int code) const {
   const auto found = special_.find(code);
   if (found == special_.end()) return std::nullopt;
   return found->second;
-}
-
-EscapeSequence::Step EscapeSequence::Feed(int byte) {
-  const bool parameterByte = byte >= 0x30 && byte <= 0x3f;
-  const bool intermediateByte = byte >= 0x20 && byte <= 0x2f;
-  const bool finalByte = byte >= 0x40 && byte <= 0x7e;
-  switch (state_) {
-    case State::Start:
-      if (byte == '[') state_ = State::CsiFirst;
-      if (byte == 'O') state_ = State::SingleShift;
-      return state_ == State::Start ? Step::NotASequence : Step::More;
-    case State::CsiFirst:
-      if (byte == '[') {
-        state_ = State::LinuxFunction;
-        return Step::More;
-      }
-      if (byte == 'M') {
-        state_ = State::MouseReport;
-        reportBytesLeft_ = MouseReportBytes;
-        return Step::More;
-      }
-      state_ = State::Csi;
-      [[fallthrough]];
-    case State::Csi:
-      if (parameterByte) return Step::More;
-      [[fallthrough]];
-    case State::CsiIntermediate:
-      if (intermediateByte) {
-        state_ = State::CsiIntermediate;
-        return Step::More;
-      }
-      return finalByte ? Step::Complete : Step::NotASequence;
-    case State::SingleShift:
-    case State::LinuxFunction:
-      return finalByte ? Step::Complete : Step::NotASequence;
-    case State::MouseReport:
-      // Button, column and row, each a code of its own, whatever its value.
-      return --reportBytesLeft_ == 0 ? Step::Complete : Step::More;
-  }
-  return Step::NotASequence;
 }
 
 }  // namespace numbra

@@ -155,7 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"xterm-256color", "\033[3~", keys::Delete},
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
         SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
-        SentKey{"linux", "\032", keys::Ctrl('Z')}));
+        SentKey{"linux", "\032", keys::Ctrl('Z')},
+        // The numeric keypad in application mode types what is printed on
+        // its keys, whichever KEY_ code terminfo gives its corners.
+        SentKey{"xterm-256color", "\033Ow", "7"}, SentKey{"xterm", "\033Oq", "1"},
+        SentKey{"vt100", "\033Oq", "1"}, SentKey{"vt100", "\033Op", "0"},
+        SentKey{"xterm-256color", "\033Oy", "9"}, SentKey{"xterm", "\033Os", "3"},
+        SentKey{"screen", "\033Op", "0"}, SentKey{"screen-256color", "\033Ou", "5"},
+        SentKey{"tmux-256color", "\033Ox", "8"}, SentKey{"linux", "\033Or", "2"},
+        SentKey{"xterm", "\033OM", keys::Enter}, SentKey{"screen", "\033OM", keys::Enter},
+        SentKey{"tmux-256color", "\033OM", keys::Enter}, SentKey{"linux", "\033OM", keys::Enter},
+        SentKey{"vt100", "\033OM", keys::Enter}, SentKey{"xterm-256color", "\033Ok", "+"},
+        SentKey{"screen", "\033Om", "-"}, SentKey{"tmux-256color", "\033Oj", "*"},
+        SentKey{"xterm", "\033Oo", "/"}, SentKey{"vt100", "\033On", "."},
+        SentKey{"linux", "\033Ol", "+"}, SentKey{"linux", "\033OS", "-"},
+        SentKey{"linux", "\033OR", "*"}, SentKey{"linux", "\033OQ", "/"},
+        SentKey{"linux", "\033Ok", "+"}, SentKey{"linux", "\033On", "."}));
+
+TEST(KeypadText, PerLayoutWhereTerminalsDiffer) {
+  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::Dec), ",");
+  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::LinuxConsole), "+");
+  EXPECT_EQ(KeypadText("\033OS", KeypadLayout::Dec), std::nullopt);
+  EXPECT_EQ(KeypadLayoutOf("linux"), KeypadLayout::LinuxConsole);
+  EXPECT_EQ(KeypadLayoutOf("linux-16color"), KeypadLayout::LinuxConsole);
+  EXPECT_EQ(KeypadLayoutOf("xterm-256color"), KeypadLayout::Dec);
+  EXPECT_EQ(KeypadLayoutOf("vt100"), KeypadLayout::Dec);
+}
 
 // Every key the bytes give once ncurses has set up for the terminal type.
 std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {
@@ -175,7 +200,7 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
     KeyTable table;
     table.LearnCurrentTerminal();
     if (write(keyboard[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) return {"short"};
-    CursesKeyCodes codes;
+    CursesKeyCodes codes(keyboard[0]);
     for (int code = getch(); code != ERR; code = getch()) {
       if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
     }
