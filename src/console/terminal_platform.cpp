@@ -153,13 +153,23 @@ void TerminalPlatform::EndByLostTerminal() {
 }
 
 std::optional<std::string> TerminalPlatform::ReadKey() {
-  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_);
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
   bool readableButEmpty = false;
   for (;;) {
-    const int code = getch();
-    if (code != ERR) {
+    if (!taken_.empty()) {
+      std::string key = std::move(taken_.front());
+      taken_.pop_front();
+      if (!IsSuspendKey(key)) return key;
+      Suspend();
+      continue;
+    }
+    const int code = codes.Read(KeyCodes::Wait::Now);
+    if (code != KeyCodes::None) {
       readableButEmpty = false;
-      if (auto text = DecodeKey(code, codes, keys_)) return text;
+      if (auto text = DecodeKey(code, codes, keys_)) {
+        if (!IsSuspendKey(*text)) return text;
+        Suspend();
+      }
       continue;
     }
     // getch() says the same for "no key yet" and for end of input, so ask
