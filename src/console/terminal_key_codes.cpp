@@ -23,8 +23,13 @@ int CursesKeyCodes::Read(Wait wait) {
     const int code = getch();
     if (code != ERR) return typedAhead_ != nullptr ? typedAhead_->Translate(code) : code;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-    if (left.count() <= 0 || !WaitForByte(static_cast<int>(left.count()))) return None;
+    if (left.count() <= 0 || !WaitForByte(static_cast<int>(left.count()))) break;
   }
+  if (signalsSeen_) {
+    signals_->Wake();
+    signalsSeen_ = false;
+  }
+  return None;
 }
 
 void CursesKeyCodes::PutBack(int code) {
@@ -38,9 +43,12 @@ bool CursesKeyCodes::WaitForByte(int timeoutMs) {
   }};
   if (poll(watched.data(), watched.size(), timeoutMs) <= 0) return false;
   if (watched[1].revents & POLLIN) {
-    // The flags stay noted for the platform; only the wake-up is used here.
-    signals_->DrainWake();
+    // The end is the platform's to act on, at once; the wake-up stays for it.
     if (signals_->EndSignal() != 0) return false;
+    // Any other signal waits until the sequence is read; its flag stays
+    // noted, and the wake-up is given again once this read is over.
+    signals_->DrainWake();
+    signalsSeen_ = true;
   }
   // A keyboard that has hung up has nothing more to give; the platform finds
   // out on its next read.

@@ -37,6 +37,7 @@ class CursesKeyCodes : public KeyCodes {
   int stringGapMs_;
   SignalWatch* signals_;
   TypedAhead* typedAhead_;
+  bool signalsSeen_ = false;
 };
 
 }  // namespace numbra

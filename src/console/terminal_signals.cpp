@@ -117,6 +117,11 @@ void SignalWatch::DrainWake() {
   }
 }
 
+void SignalWatch::Wake() {
+  const char byte = 0;
+  [[maybe_unused]] ssize_t written = write(wakePipe[1], &byte, 1);
+}
+
 int SignalWatch::EndSignal() const {
   for (int signal : EndSignals()) {
     if (arrived[signal]) return signal;

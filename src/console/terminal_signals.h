@@ -25,6 +25,8 @@ class SignalWatch {
   int WakeFd() const;
   // Empties the wake-up pipe; flags already noted stay until taken.
   void DrainWake();
+  // Makes the wake-up pipe readable again, for flags still to be acted on.
+  void Wake();
 
   // A signal that ends the game, if one has come, else 0: SIGTERM, SIGHUP,
   // SIGINT, SIGQUIT and every other whose default would end the process
