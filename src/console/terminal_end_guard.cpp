@@ -1,5 +1,6 @@
 #include "console/terminal_end_guard.h"
 
+#include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <thread>
 
 namespace numbra {
 namespace {
@@ -21,7 +21,7 @@ std::atomic<int> endStatus{-1};
 std::atomic<bool> done{false};
 std::atomic<bool> running{false};
 termios modes;
-std::thread guard;
+pthread_t guard;
 
 bool EndBegun() {
   return endSignal.load() != 0 || endStatus.load() >= 0;
@@ -59,19 +59,20 @@ timespec Deadline(int ms) {
   _exit(endStatus.load());
 }
 
-void Watch() {
+void* Watch(void*) {
   while (sem_wait(&wake) != 0 && errno == EINTR) {
   }
-  if (done.load()) return;
+  if (done.load()) return nullptr;
   const timespec deadline = Deadline(EndGraceMs);
   for (;;) {
     if (sem_timedwait(&wake, &deadline) == 0 || errno == EINTR) {
-      if (done.load()) return;
+      if (done.load()) return nullptr;
       continue;
     }
     break;
   }
   if (!done.load() && EndBegun()) EndNow();
+  return nullptr;
 }
 
 }  // namespace
@@ -89,11 +90,11 @@ std::string EndGuard::Start(const termios& shellModes) {
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &previous);
   std::string problem;
-  try {
-    guard = std::thread(Watch);
+  if (const int error = pthread_create(&guard, nullptr, Watch, nullptr); error != 0) {
+    problem = std::string("cannot start a thread: ") + std::strerror(error);
+    sem_destroy(&wake);
+  } else {
     running = true;
-  } catch (const std::system_error& error) {
-    problem = std::string("cannot start a thread: ") + error.code().message();
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return problem;
@@ -109,7 +110,7 @@ void EndGuard::Done() {
   if (!running.exchange(false)) return;
   done = true;
   sem_post(&wake);
-  guard.join();
+  pthread_join(guard, nullptr);
   sem_destroy(&wake);
 }
 
