@@ -2,11 +2,12 @@
 # replies, the numeric keypad, signals of every kind, a terminal that stops
 # reading, a hostile environment and tight resource limits.
 
-# An OSC title string ending in "0", a DCS reply and an 8-bit CSI.
+# An OSC title string, a DCS reply and an 8-bit CSI, each of whose bodies
+# would end the game at the menu if its "0" were typed.
 send_control_strings() {
-  type_text $'\e]2;TITLE 0\a'
-  type_text $'\eP1$r0m\e\\'
-  keys -H 9b 31 3b 35 48
+  type_text $'\e]0;TITLE\a'
+  type_text $'\eP0$r\e\\'
+  keys -H 9b 30 3b 35 48
 }
 
 case_control_strings_at_the_menu_choose_nothing() {
