@@ -27,6 +27,7 @@
 #include "console/terminal_key_reader.h"
 #include "console/terminal_keypad.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_terminfo.h"
 #include "known_keys.h"
 #include "shown.h"
 
@@ -67,6 +68,7 @@ void OpenTerminals() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    ReadEightBitBytes();
     nodelay(stdscr, TRUE);
     terminals.push_back({screen, KeyTable(), KeypadLayoutOf(type)});
     terminals.back().table.LearnCurrentTerminal();

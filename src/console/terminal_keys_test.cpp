@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "console/terminal_key_codes.h"
 #include "console/terminal_key_reader.h"
+#include "console/terminal_terminfo.h"
 
 namespace numbra {
 namespace {
@@ -195,6 +196,7 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
   } else {
     nonl();
     keypad(stdscr, TRUE);
+    ReadEightBitBytes();
     nodelay(stdscr, TRUE);
     set_escdelay(20);
     KeyTable table;
@@ -211,6 +213,18 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
   std::fclose(input);
   close(keyboard[1]);
   return keys;
+}
+
+TEST(KeysOfTerminal, ControlStringsAnd8BitFormsTypeNothing) {
+  const std::string forms =
+      "\033]0;TITLE\a\033P0$r\033\\\x9b"
+      "0;5H\x9d"
+      "0;t\a\xe2\x80\x9d\xc3\x9f\033O1;5P";
+  for (const char* term :
+       {"xterm", "xterm-256color", "screen", "tmux-256color", "linux", "vt100"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + forms + "2"), (std::vector<std::string>{"1", "2"}))
+        << term;
+  }
 }
 
 TEST(KeysOfTerminal, AMouseReportTypesNothing) {

@@ -50,6 +50,7 @@ bool TerminalPlatform::Open() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  ReadEightBitBytes();
   nodelay(stdscr, TRUE);
   typeahead(-1);
   // Typed under the normal mode, before this moment (see TypedAhead).

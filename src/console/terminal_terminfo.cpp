@@ -57,6 +57,13 @@ void KeepNormalScreen() {
   exit_ca_mode = nullptr;
 }
 
+void ReadEightBitBytes() {
+  char* const metaOn = meta_on;
+  meta_on = nullptr;
+  meta(stdscr, TRUE);
+  meta_on = metaOn;
+}
+
 const char* StringCapability(const char* name) {
   // tigetstr takes a writable name in older headers.
   const char* value = tigetstr(const_cast<char*>(name));
