@@ -34,8 +34,11 @@ case_control_strings_at_a_prompt_leave_the_line_alone() {
 # The keypad's digits choose the game, its operators and point type what is
 # printed on them, and its Enter ends the line.
 keypad_plays() {
-  start_game "$1"
+  start_game "$1" --hold
+  watch_output
+  release_game
   wait_for_menu
+  output_has '\e=' || fail "the keypad was not put in application mode"
   keys KP3
   wait_for_text "NEW TESTAMENT BOOKS NUMBRA I"
   wait_until "the name prompt" name_prompt_waits
@@ -46,11 +49,16 @@ keypad_plays() {
   kill -TERM "$(game_pid)"
   wait_for_exit
   expect_modes_restored
+  output_in_order '\e=' '\e>' || fail "the keypad was not given back in numeric mode"
 }
 
 case_keypad_under_screen() { keypad_plays screen; }
 case_keypad_under_xterm_256color() { keypad_plays xterm-256color; }
 case_keypad_under_tmux_256color() { keypad_plays tmux-256color; }
+case_keypad_under_linux() { keypad_plays linux; }
+case_keypad_under_vt100() { keypad_plays vt100; }
+case_keypad_under_xterm() { keypad_plays xterm; }
+case_keypad_under_screen_256color() { keypad_plays screen-256color; }
 
 case_sigterm_while_the_terminal_stops_reading() {
   python3 "$E2E_HERE/tools/pty-harness.py" "$NUMBRA" stalled || fail "the game did not end in time"

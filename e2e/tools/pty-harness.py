@@ -6,7 +6,8 @@
                                     with the terminal's modes given back
     pty-harness.py NUMBRA orphan    the game leads its own session; SIGTSTP
                                     must change nothing: no byte written, the
-                                    modes never changed, the game still playing
+                                    modes never changed, the game still playing;
+                                    Ctrl+Z stays a key and changes no mode
 
 The game runs as the leader of a new session on the terminal's slave side;
 this script holds the master side, so it sees every byte the game writes
@@ -124,10 +125,18 @@ def orphan(numbra):
         changes += termios.tcgetattr(slave) != playing
     os.write(master, b"A")
     echoed = read_until(master, b"A", 5)
+    # Ctrl+Z stays a key here: it rings the bell, and the terminal stays raw.
+    os.write(master, b"\x1aB")
+    deadline = time.monotonic() + 0.5
+    while time.monotonic() < deadline:
+        changes += termios.tcgetattr(slave) != playing
+        time.sleep(0.02)
+    echoed += read_until(master, b"B", 5)
     game.send_signal(signal.SIGTERM)
     game.wait()
-    print(f"SIGTSTP to a session leader: {len(written)} bytes written, "
-          f"modes changed in {changes} looks, key after it {'typed' if echoed else 'lost'}")
+    print(f"SIGTSTP and Ctrl+Z to a session leader: {len(written)} bytes written after "
+          f"SIGTSTP, modes changed in {changes} looks, keys after them "
+          f"{'typed' if b'B' in echoed else 'lost'}")
     return 0 if not written and changes == 0 else 1
 
 
