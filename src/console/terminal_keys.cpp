@@ -3,106 +3,29 @@
 #include <curses.h>
 
 #include "console/keys.h"
+#include "console/special_keys.h"
+#include "console/terminal_key_sequences.h"
 #include "console/terminal_keypad.h"
 
 namespace numbra {
 namespace {
 
-struct SpecialKey {
+// Codes ncurses gives for keys that are control keys to the console.
+struct ControlKeyCode {
   int code;
   std::string text;
 };
-
-// The first code listed for a text is the one taught for its sequences.
-const SpecialKey StandardKeys[] = {
-    {KEY_UP, keys::Up},
-    {KEY_DOWN, keys::Down},
-    {KEY_LEFT, keys::Left},
-    {KEY_RIGHT, keys::Right},
-    {KEY_HOME, keys::Home},
-    {KEY_END, keys::End},
-    {KEY_IC, keys::Insert},
-    {KEY_DC, keys::Delete},
-    {KEY_PPAGE, keys::PageUp},
-    {KEY_NPAGE, keys::PageDown},
+const ControlKeyCode ControlKeyCodes[] = {
     {KEY_ENTER, keys::Enter},
     {KEY_BACKSPACE, keys::Backspace},
-    // Shift+Tab: its PC scan code.
-    {KEY_BTAB, keys::Special(15)},
     // Ctrl+Z, which the Linux console's terminfo names the suspend key: the
     // game takes it as the control key it is everywhere else.
     {KEY_SUSPEND, keys::Ctrl('Z')},
-    // The same keys under other names: the vt220 editing keypad. The numeric
-    // keypad's KEY_A1 and the like are what their sequences type, learnt per
-    // terminal (terminal_keypad.h).
-    {KEY_FIND, keys::Home},
-    {KEY_SELECT, keys::End},
 };
 
-// Ctrl+cursor keys have no fixed KEY_ code: terminfo names them, and ncurses
-// numbers them at run time.
-struct NamedKey {
-  const char* capability;
-  const std::string& text;
-};
-const NamedKey CtrlCursorKeys[] = {
-    {"kLFT5", keys::CtrlLeft},
-    {"kRIT5", keys::CtrlRight},
-    {"kHOM5", keys::CtrlHome},
-    {"kEND5", keys::CtrlEnd},
-};
-
-struct RawSequence {
-  const char* bytes;
-  std::string text;
-};
-const RawSequence CommonSequences[] = {
-    {"\033[A", keys::Up},
-    {"\033[B", keys::Down},
-    {"\033[C", keys::Right},
-    {"\033[D", keys::Left},
-    {"\033OA", keys::Up},
-    {"\033OB", keys::Down},
-    {"\033OC", keys::Right},
-    {"\033OD", keys::Left},
-    {"\033[1~", keys::Home},
-    {"\033[4~", keys::End},
-    {"\033[H", keys::Home},
-    {"\033[F", keys::End},
-    {"\033OH", keys::Home},
-    {"\033OF", keys::End},
-    {"\033[7~", keys::Home},
-    {"\033[8~", keys::End},
-    {"\033[2~", keys::Insert},
-    {"\033[3~", keys::Delete},
-    {"\033[5~", keys::PageUp},
-    {"\033[6~", keys::PageDown},
-    {"\033[1;5D", keys::CtrlLeft},
-    {"\033[1;5C", keys::CtrlRight},
-    {"\033[1;5H", keys::CtrlHome},
-    {"\033[1;5F", keys::CtrlEnd},
-    {"\033OP", keys::Function(1)},
-    {"\033OQ", keys::Function(2)},
-    {"\033OR", keys::Function(3)},
-    {"\033OS", keys::Function(4)},
-    {"\033[11~", keys::Function(1)},
-    {"\033[12~", keys::Function(2)},
-    {"\033[13~", keys::Function(3)},
-    {"\033[14~", keys::Function(4)},
-    {"\033[15~", keys::Function(5)},
-    {"\033[17~", keys::Function(6)},
-    {"\033[18~", keys::Function(7)},
-    {"\033[19~", keys::Function(8)},
-    {"\033[20~", keys::Function(9)},
-    {"\033[21~", keys::Function(10)},
-    {"\033[23~", keys::Function(11)},
-    {"\033[24~", keys::Function(12)},
-    {"\033[[A", keys::Function(1)},
-    {"\033[[B", keys::Function(2)},
-    {"\033[[C", keys::Function(3)},
-    {"\033[[D", keys::Function(4)},
-    {"\033[[E", keys::Function(5)},
-};
+std::string TextOf(const TerminalKey& key) {
+  return SpecialKeyNamed(key.name)->Text();
+}
 
 // Codes for taught keys that have no KEY_ code, well above the ones ncurses
 // hands out for terminfo's extended key names.
@@ -118,8 +41,10 @@ bool IsCapability(const char* value) {
 }  // namespace
 
 KeyTable::KeyTable() : nextPrivateCode_(FirstPrivateCode) {
-  for (const SpecialKey& key : StandardKeys) special_.emplace(key.code, key.text);
-  for (int n = 1; n <= 12; ++n) special_.emplace(KEY_F(n), keys::Function(n));
+  for (const ControlKeyCode& key : ControlKeyCodes) special_.emplace(key.code, key.text);
+  for (const TerminalKey& key : TerminalKeys()) {
+    for (int code : key.codes) special_.emplace(code, TextOf(key));
+  }
 }
 
 void KeyTable::LearnCurrentTerminal() {
@@ -131,22 +56,19 @@ void KeyTable::LearnCurrentTerminal() {
   // like any other unknown sequence.
   const char* mouse = tigetstr("kmous");
   if (IsCapability(mouse)) define_key(mouse, 0);
-  for (const NamedKey& key : CtrlCursorKeys) {
+  for (const TerminalKey& key : TerminalKeys()) {
+    if (key.capability == nullptr) continue;
     const char* sequence = tigetstr(key.capability);
     if (!IsCapability(sequence)) continue;
     const int code = key_defined(sequence);
-    if (code > 0) special_.emplace(code, key.text);
+    if (code > 0) special_.emplace(code, TextOf(key));
   }
   LearnKeypad(KeypadLayoutOf(termname()));
-  for (const RawSequence& sequence : CommonSequences) {
-    // 0: nothing bound yet; a bound sequence or a conflict is left alone.
-    if (key_defined(sequence.bytes) != 0) continue;
-    int code = StandardCodeFor(sequence.text);
-    if (code == 0) {
-      code = UnusedCode();
-      special_.emplace(code, sequence.text);
+  for (const TerminalKey& key : TerminalKeys()) {
+    for (const char* sequence : key.sequences) {
+      // 0: nothing bound yet; a bound sequence or a conflict is left alone.
+      if (key_defined(sequence) == 0) define_key(sequence, CodeFor(key));
     }
-    define_key(sequence.bytes, code);
   }
 }
 
@@ -163,18 +85,16 @@ void KeyTable::LearnKeypad(KeypadLayout layout) {
   }
 }
 
-int KeyTable::StandardCodeFor(const std::string& text) const {
-  for (const SpecialKey& key : StandardKeys) {
-    if (key.text == text) return key.code;
-  }
-  for (int n = 1; n <= 12; ++n) {
-    if (keys::Function(n) == text) return KEY_F(n);
-  }
-  // A Ctrl+cursor key the terminal already numbered keeps that number.
+int KeyTable::CodeFor(const TerminalKey& key) {
+  if (!key.codes.empty()) return key.codes.front();
+  // A key the terminal already numbered (a Ctrl+cursor key) keeps that number.
+  const std::string text = TextOf(key);
   for (const auto& [code, known] : special_) {
     if (known == text) return code;
   }
-  return 0;
+  const int code = UnusedCode();
+  special_.emplace(code, text);
+  return code;
 }
 
 int KeyTable::UnusedCode() {

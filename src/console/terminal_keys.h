@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "console/terminal_escape_sequence.h"
+#include "console/terminal_key_sequences.h"
 #include "console/terminal_keypad.h"
 
 namespace numbra {
@@ -32,7 +33,8 @@ class KeyTable {
 
  private:
   void LearnKeypad(KeypadLayout layout);
-  int StandardCodeFor(const std::string& text) const;
+  // The code taught for the key's sequences.
+  int CodeFor(const TerminalKey& key);
   int UnusedCode();
 
   std::unordered_map<int, std::string> special_;
