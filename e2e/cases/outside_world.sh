@@ -60,12 +60,24 @@ case_keypad_under_vt100() { keypad_plays vt100; }
 case_keypad_under_xterm() { keypad_plays xterm; }
 case_keypad_under_screen_256color() { keypad_plays screen-256color; }
 
+# pty_harness WHAT: the suite's own pseudo-terminal harness, for what tmux
+# cannot show; it prints what it measured.
+pty_harness() {
+  local shown status
+  shown=$(python3 "$E2E_HERE/tools/pty-harness.py" "$NUMBRA" "$1" 2>&1)
+  status=$?
+  note "${shown//$'\n'/$'\n'    }"
+  return $status
+}
+
+# The game writes a bell for every key at a full line until the terminal,
+# which reads nothing, makes its writes block.
 case_sigterm_while_the_terminal_stops_reading() {
-  python3 "$E2E_HERE/tools/pty-harness.py" "$NUMBRA" stalled || fail "the game did not end in time"
+  pty_harness stalled || fail "the game did not end in time, by SIGTERM, with its modes given back"
 }
 
 case_sigtstp_to_a_session_leader_changes_nothing() {
-  python3 "$E2E_HERE/tools/pty-harness.py" "$NUMBRA" orphan || fail "the stop changed the terminal"
+  pty_harness orphan || fail "the stop changed the terminal"
 }
 
 # A lone ESC [ under an escape delay of 100 s: SIGTERM still ends the game
