@@ -9,7 +9,9 @@
 #   status       the game's exit status (written last)
 # It waits for the file "go" before starting the game (so a test can type
 # ahead or watch the output from the first byte), and for "fg" to continue a
-# stopped game. After the game it prints a prompt and idles until killed.
+# stopped game. The file "environment", if there, holds NUL-ended VAR=value
+# settings for the game. After the game it prints a prompt and, as a shell
+# would, runs every line typed at it.
 dir=$1
 shift
 echo $$ >"$dir/shell-pid"
@@ -18,6 +20,9 @@ if [[ -n ${E2E_IGNORE_HUP-} ]]; then trap "" HUP; fi
 trap : INT QUIT
 set -m
 until [[ -e $dir/go ]]; do sleep 0.02; done
+if [[ -s $dir/environment ]]; then
+  while IFS= read -r -d '' setting; do export "$setting"; done <"$dir/environment"
+fi
 stty -g >"$dir/stty-before"
 # The job records its own pid, then becomes the game.
 bash -c 'echo $$ >"$0/pid.new" && mv "$0/pid.new" "$0/pid" && exec "$@"' "$dir" "$@"
@@ -36,4 +41,8 @@ done
 stty -g >"$dir/stty-after" 2>/dev/null
 echo "$status" >"$dir/status.new" && mv "$dir/status.new" "$dir/status"
 printf 'E2E$ '
+while IFS= read -r line; do
+  eval "$line"
+  printf 'E2E$ '
+done
 exec sleep 3600

@@ -6,20 +6,19 @@
 #include <string>
 
 #include "console/keys.h"
+#include "console/special_keys.h"
+#include "terminal/terminal_key_sequences.h"
 
 namespace numbra {
 
-// The scan codes of the special keys the console has names for.
+// The scan codes of the special keys the console names and a terminal can
+// send.
 inline const std::set<unsigned char>& KnownScanCodes() {
   static const std::set<unsigned char> known = [] {
     std::set<unsigned char> codes;
-    for (const std::string& key :
-         {keys::Up, keys::Down, keys::Left, keys::Right, keys::Home, keys::End, keys::PageUp,
-          keys::PageDown, keys::Insert, keys::Delete, keys::CtrlLeft, keys::CtrlRight,
-          keys::CtrlEnd, keys::CtrlHome, keys::Special(15)}) {
-      codes.insert(static_cast<unsigned char>(key[1]));
+    for (const TerminalKey& key : TerminalKeys()) {
+      if (!key.none) codes.insert(SpecialKeyNamed(key.name)->scanCode);
     }
-    for (int n = 1; n <= 12; ++n) codes.insert(static_cast<unsigned char>(keys::Function(n)[1]));
     return codes;
   }();
   return known;

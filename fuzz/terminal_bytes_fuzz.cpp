@@ -6,8 +6,9 @@
 // delay.
 //
 // Every key text must be one the console knows, and a burst made only of
-// whole control sequences (known to the terminal or not) must give no typed
-// character: a key may come of it, never its bytes.
+// whole control sequences, control strings, 8-bit sequences and UTF-8
+// characters (known to the terminal or not) must give no typed character but
+// what its numeric keypad keys type: a key may come of it, never its bytes.
 #include <curses.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,9 @@
 #include "shown.h"
 #include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_keypad.h"
 #include "terminal/terminal_keys.h"
+#include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {
@@ -38,8 +42,10 @@ constexpr int EscapeDelayMs = 0;
 struct Terminal {
   SCREEN* screen;
   KeyTable table;
+  KeypadLayout layout;
 };
 
+int keyboardRead = -1;
 int keyboardWrite = -1;
 std::vector<Terminal> terminals;
 
@@ -49,6 +55,7 @@ void OpenTerminals() {
   int fds[2];
   if (pipe(fds) != 0) std::abort();
   fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  keyboardRead = fds[0];
   keyboardWrite = fds[1];
   FILE* keyboard = fdopen(fds[0], "r");
   FILE* display = std::fopen("/dev/null", "w");
@@ -61,8 +68,9 @@ void OpenTerminals() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    ReadEightBitBytes();
     nodelay(stdscr, TRUE);
-    terminals.push_back({screen, KeyTable()});
+    terminals.push_back({screen, KeyTable(), KeypadLayoutOf(type)});
     terminals.back().table.LearnCurrentTerminal();
   }
   if (terminals.empty()) {
@@ -76,47 +84,100 @@ void OpenTerminals() {
   std::abort();
 }
 
-// True if the burst is one or more whole control sequences: ESC [ params
-// intermediates final, ESC O final, ESC [ [ final or the mouse report ESC [ M
-// and three bytes.
-bool OnlyWholeSequences(const std::string& burst) {
-  std::size_t i = 0;
-  if (burst.empty()) return false;
-  while (i < burst.size()) {
-    if (burst[i++] != '\033' || i == burst.size()) return false;
-    auto final = [&](std::size_t at) { return burst[at] >= 0x40 && burst[at] <= 0x7e; };
-    if (burst[i] == 'O') {
-      if (++i == burst.size() || !final(i)) return false;
-      ++i;
-      continue;
+// The grammar of the sequences the decoding drops whole, or types as the
+// keypad's keys; each returns where the sequence ends, or npos.
+constexpr std::size_t NoSequence = std::string::npos;
+
+bool IsFinal(unsigned char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
+// After ESC [ or the 8-bit CSI.
+std::size_t CsiEnd(const std::string& burst, std::size_t i) {
+  if (i == burst.size()) return NoSequence;
+  if (burst[i] == 'M') {
+    // Each of a mouse report's bytes is 32 plus a button, column or row.
+    if (burst.size() - i < 4) return NoSequence;
+    for (std::size_t at = i + 1; at < i + 4; ++at) {
+      if (static_cast<unsigned char>(burst[at]) < ' ') return NoSequence;
     }
-    if (burst[i++] != '[' || i == burst.size()) return false;
-    if (burst[i] == 'M') {
-      // Each of the report's bytes is 32 plus a button, column or row.
-      if (burst.size() - i < 4) return false;
-      for (std::size_t at = i + 1; at < i + 4; ++at) {
-        if (static_cast<unsigned char>(burst[at]) < ' ') return false;
-      }
-      i += 4;
-      continue;
-    }
-    if (burst[i] == '[') {
-      if (++i == burst.size() || !final(i)) return false;
-      ++i;
-      continue;
-    }
-    while (i < burst.size() && burst[i] >= 0x30 && burst[i] <= 0x3f) ++i;
-    while (i < burst.size() && burst[i] >= 0x20 && burst[i] <= 0x2f) ++i;
-    if (i == burst.size() || !final(i)) return false;
-    ++i;
+    return i + 4;
   }
-  return true;
+  if (burst[i] == '[') {
+    return i + 1 < burst.size() && IsFinal(burst[i + 1]) ? i + 2 : NoSequence;
+  }
+  while (i < burst.size() && burst[i] >= 0x30 && burst[i] <= 0x3f) ++i;
+  while (i < burst.size() && burst[i] >= 0x20 && burst[i] <= 0x2f) ++i;
+  return i < burst.size() && IsFinal(burst[i]) ? i + 1 : NoSequence;
+}
+
+// After ESC O or the 8-bit SS3: parameters, then a final byte.
+std::size_t Ss3End(const std::string& burst, std::size_t i) {
+  while (i < burst.size() && burst[i] >= 0x30 && burst[i] <= 0x3f) ++i;
+  return i < burst.size() && IsFinal(burst[i]) ? i + 1 : NoSequence;
+}
+
+// After a control string's introducer: the body, then BEL, ST or ESC \.
+std::size_t StringEnd(const std::string& burst, std::size_t i) {
+  const std::size_t bodyStart = i;
+  for (; i < burst.size(); ++i) {
+    if (i - bodyStart + 1 >= EscapeSequence::LongestString) return NoSequence;
+    const unsigned char c = burst[i];
+    if (c == 0x07 || c == 0x9c) return i + 1;
+    if (c == 0x1b && i + 1 < burst.size() && burst[i + 1] == '\\') return i + 2;
+  }
+  return NoSequence;
+}
+
+std::size_t Utf8End(const std::string& burst, std::size_t i, int continuations) {
+  for (int n = 0; n < continuations; ++n, ++i) {
+    if (i == burst.size()) return NoSequence;
+    const unsigned char c = burst[i];
+    if (c < 0x80 || c > 0xbf) return NoSequence;
+  }
+  return i;
+}
+
+std::size_t SequenceEnd(const std::string& burst, std::size_t i) {
+  const unsigned char c = burst[i];
+  if (c == 0x9b) return CsiEnd(burst, i + 1);
+  if (c == 0x8f) return Ss3End(burst, i + 1);
+  if (c == 0x9d || c == 0x90 || c == 0x9f || c == 0x9e || c == 0x98) return StringEnd(burst, i + 1);
+  if (c >= 0xc2 && c <= 0xdf) return Utf8End(burst, i + 1, 1);
+  if (c >= 0xe0 && c <= 0xef) return Utf8End(burst, i + 1, 2);
+  if (c >= 0xf0 && c <= 0xf4) return Utf8End(burst, i + 1, 3);
+  if (c != 0x1b || i + 1 == burst.size()) return NoSequence;
+  const char opener = burst[i + 1];
+  if (opener == '[') return CsiEnd(burst, i + 2);
+  if (opener == 'O') return Ss3End(burst, i + 2);
+  if (opener == ']' || opener == 'P' || opener == '_' || opener == '^' || opener == 'X') {
+    return StringEnd(burst, i + 2);
+  }
+  return NoSequence;
+}
+
+// If the burst is one or more whole sequences: the characters its keypad
+// keys may type (ESC O p is a 0 on the keypad), which are the only typing
+// allowed to come of it.
+std::optional<std::multiset<char>> WholeSequences(const std::string& burst, KeypadLayout layout) {
+  if (burst.empty()) return std::nullopt;
+  std::multiset<char> keypad;
+  for (std::size_t i = 0; i < burst.size();) {
+    const std::size_t end = SequenceEnd(burst, i);
+    if (end == NoSequence) return std::nullopt;
+    if (const auto text = KeypadText(burst.substr(i, end - i), layout); text && text->size() == 1) {
+      keypad.insert((*text)[0]);
+    }
+    i = end;
+  }
+  return keypad;
 }
 
 // Sends the burst to the keyboard side and reads every key it gives.
 std::vector<std::string> KeysOf(const std::string& burst, const KeyTable& table) {
   if (!burst.empty() && write(keyboardWrite, burst.data(), burst.size()) < 0) std::abort();
-  CursesKeyCodes codes;
+  // No wait for a string's next byte either: the burst is all there is.
+  CursesKeyCodes codes(keyboardRead, 0);
   std::vector<std::string> keys;
   for (;;) {
     const int code = getch();
@@ -145,12 +206,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       burst += static_cast<char>(data[i]);
       continue;
     }
-    const bool wholeSequences = OnlyWholeSequences(burst);
+    std::optional<std::multiset<char>> keypad = WholeSequences(burst, terminal.layout);
     for (const std::string& key : KeysOf(burst, terminal.table)) {
       if (!IsConsoleKey(key)) Fail("a key text the console does not know", key);
-      if (wholeSequences && key.size() == 1 && key[0] >= ' ') {
-        Fail("a control sequence reached the game as typing", burst);
-      }
+      if (!keypad || key.size() != 1 || key[0] < ' ') continue;
+      const auto typed = keypad->find(key[0]);
+      if (typed == keypad->end()) Fail("a control sequence reached the game as typing", burst);
+      keypad->erase(typed);
     }
     burst.clear();
   }

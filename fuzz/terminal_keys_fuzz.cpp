@@ -9,7 +9,10 @@
 // 256 + b. Whatever comes, each key text must be one the console knows.
 //
 // As a script of whole keys: typed bytes, ncurses codes, lone Escs, pauses,
-// complete control sequences that ncurses did not know and mouse reports. Then the decoding must
+// complete control sequences that ncurses did not know, SS3 keys with
+// parameters, mouse reports, control strings (OSC, DCS, APC, PM, SOS; ended
+// by BEL, ESC \ or ST, or cut off by a pause), the same sequences opened by
+// their 8-bit C1 introducers, and UTF-8 characters. Then the decoding must
 // give exactly the keys of the typed bytes and codes and the Escs, and nothing
 // of the sequences: no byte of one may reach the game as a typed character.
 #include <cstddef>
@@ -82,6 +85,14 @@ int FinalByte(Choices& choices) {
   return choices.Between(0x40, 0x7e);
 }
 
+// The bytes that turn an Esc before them into a sequence.
+bool ContinuesAnEsc(int code) {
+  for (int opener : {'[', 'O', ']', 'P', '_', '^', 'X'}) {
+    if (code == opener) return true;
+  }
+  return false;
+}
+
 struct Script {
   std::vector<int> stream;
   std::vector<std::string> expected;
@@ -89,7 +100,7 @@ struct Script {
   bool afterLoneEsc = false;
 
   void Add(std::vector<int> codes) {
-    if (afterLoneEsc && (codes[0] == '[' || codes[0] == 'O')) stream.push_back(Pause);
+    if (afterLoneEsc && ContinuesAnEsc(codes[0])) stream.push_back(Pause);
     afterLoneEsc = false;
     stream.insert(stream.end(), codes.begin(), codes.end());
   }
@@ -109,13 +120,90 @@ std::vector<int> ControlSequence(Choices& choices) {
   return codes;
 }
 
+// A control string's introducer, body and end; a string left unended is cut
+// off by a pause.
+std::vector<int> ControlString(Choices& choices) {
+  std::vector<int> codes;
+  const bool eightBit = choices.Next() % 2 == 1;
+  static constexpr int SevenBitOpeners[] = {']', 'P', '_', '^', 'X'};
+  static constexpr int EightBitOpeners[] = {0x9d, 0x90, 0x9f, 0x9e, 0x98};
+  const int which = choices.Between(0, 4);
+  if (eightBit) {
+    codes.push_back(EightBitOpeners[which]);
+  } else {
+    codes = {keys::EscapeCode, SevenBitOpeners[which]};
+  }
+  const int length = choices.Between(0, 40);
+  for (int i = 0; i < length; ++i) {
+    int byte = choices.Next();
+    // Bytes that would end it early; an Esc in the body is taken below.
+    if (byte == 0x07 || byte == 0x9c || byte == keys::EscapeCode) byte = '0';
+    // A key that ncurses found among the body's bytes.
+    codes.push_back(byte == 0xff ? FirstCursesCode + choices.Next() : byte);
+  }
+  switch (choices.Next() % 5) {
+    case 0:
+      codes.push_back(0x07);
+      break;
+    case 1:
+      codes.insert(codes.end(), {keys::EscapeCode, '\\'});
+      break;
+    case 2:
+      codes.push_back(0x9c);
+      break;
+    case 3:
+      // An Esc inside that does not end it, then the end.
+      codes.insert(codes.end(), {keys::EscapeCode, '0', 0x07});
+      break;
+    case 4:
+      codes.push_back(Pause);
+      break;
+  }
+  return codes;
+}
+
+// One character of UTF-8: a lead byte and its continuation bytes, which
+// may lie in the C1 range.
+std::vector<int> Utf8Character(Choices& choices) {
+  const int continuations = choices.Between(1, 3);
+  static constexpr int Leads[][2] = {{0xc2, 0xdf}, {0xe0, 0xef}, {0xf0, 0xf4}};
+  std::vector<int> codes = {
+      choices.Between(Leads[continuations - 1][0], Leads[continuations - 1][1])};
+  for (int i = 0; i < continuations; ++i) codes.push_back(choices.Between(0x80, 0xbf));
+  return codes;
+}
+
+// A sequence opened by an 8-bit CSI or SS3, or SS3 with parameters.
+std::vector<int> EightBitOrParameterised(Choices& choices) {
+  std::vector<int> codes;
+  switch (choices.Next() % 3) {
+    case 0:
+      codes = {0x9b};
+      break;
+    case 1:
+      codes = {0x8f};
+      break;
+    case 2:
+      codes = {keys::EscapeCode, 'O', ParameterByte(choices)};
+      break;
+  }
+  const int parameters = codes[0] == 0x8f ? 0 : choices.Between(0, 4);
+  for (int i = 0; i < parameters; ++i) codes.push_back(ParameterByte(choices));
+  int final = FinalByte(choices);
+  // After an 8-bit CSI, [ and M open other forms.
+  if (codes.size() == 1 && codes[0] == 0x9b && (final == '[' || final == 'M')) final = '@';
+  codes.push_back(final);
+  return codes;
+}
+
 void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTable& table) {
   Choices choices(data, size);
   Script script;
   while (choices.Left()) {
-    switch (choices.Next() % 8) {
+    switch (choices.Next() % 11) {
       case 0: {
-        int byte = choices.Next();
+        // Bytes beyond ASCII open sequences of their own, below.
+        int byte = choices.Next() & 0x7f;
         if (byte == keys::EscapeCode) byte = 'x';
         script.Add({byte});
         if (auto key = table.TextFor(byte)) script.expected.push_back(*key);
@@ -147,6 +235,15 @@ void CheckScriptedKeys(const std::uint8_t* data, std::size_t size, const KeyTabl
       case 7:
         script.Add({keys::EscapeCode, '[', 'M', choices.Between(32, 255), choices.Between(32, 255),
                     choices.Between(32, 255)});
+        break;
+      case 8:
+        script.Add(ControlString(choices));
+        break;
+      case 9:
+        script.Add(Utf8Character(choices));
+        break;
+      case 10:
+        script.Add(EightBitOrParameterised(choices));
         break;
     }
   }

@@ -24,6 +24,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/program_end.h"
+#include "console/special_keys.h"
 #include "questions/before_move_question.h"
 #include "shell/game_flow.h"
 #include "shell/program.h"
@@ -56,14 +57,11 @@ constexpr std::uint8_t TypeSecret = 0xf0;
 constexpr std::uint8_t TypeAnswer = 0xf1;
 constexpr std::uint8_t TypeLongLine = 0xf2;
 
-const std::vector<std::string>& SpecialKeys() {
+// The console's special keys, in the order of its table.
+const std::vector<std::string>& SpecialKeyTexts() {
   static const std::vector<std::string> special = [] {
-    std::vector<std::string> list = {
-        keys::Left,     keys::Right,    keys::Up,        keys::Down,
-        keys::Home,     keys::End,      keys::Insert,    keys::Delete,
-        keys::PageUp,   keys::PageDown, keys::CtrlLeft,  keys::CtrlRight,
-        keys::CtrlHome, keys::CtrlEnd,  keys::CtrlBreak, keys::Special(15)};
-    for (int n = 1; n <= 12; ++n) list.push_back(keys::Function(n));
+    std::vector<std::string> list;
+    for (const SpecialKey& key : SpecialKeys()) list.push_back(key.Text());
     return list;
   }();
   return special;
@@ -168,7 +166,7 @@ class FuzzPlatform : public HeadlessPlatform {
     if (step >= 1 && step < ' ') return {std::string(1, char(step))};
     if (step == 0x7f) return {keys::Backspace};
     if (step >= FirstSpecial && step < FirstDelay) {
-      return {SpecialKeys()[(step - FirstSpecial) % SpecialKeys().size()]};
+      return {SpecialKeyTexts()[(step - FirstSpecial) % SpecialKeyTexts().size()]};
     }
     if (step == TypeSecret) return Line(Secret());
     if (step == TypeAnswer) return Line(Answer());

@@ -19,7 +19,7 @@ declare -A NUMBRA_PACKAGES=(
   [build]="g++ make cmake pkg-config libncurses-dev libgtest-dev"
   # what the end-to-end suite drives the game with, and what formats the
   # manual page for its check
-  [test]="tmux groff-base"
+  [test]="tmux groff-base python3"
   # what makes the Debian package: dpkg-shlibdeps names its dependencies,
   # file finds the programs to ask it about
   [package]="dpkg-dev file"

@@ -21,6 +21,15 @@ case_sigint_at_the_menu() { ended_by_signal INT menu; }
 case_sigint_at_the_name_prompt() { ended_by_signal INT name; }
 case_sigquit_at_the_menu() { ended_by_signal QUIT menu; }
 case_sigquit_at_the_name_prompt() { ended_by_signal QUIT name; }
+# Every other signal whose default would end the program ends it the same
+# way, the terminal given back first.
+case_sigusr1_at_the_name_prompt() { ended_by_signal USR1 name; }
+case_sigusr2_at_the_menu() { ended_by_signal USR2 menu; }
+case_sigpipe_at_the_name_prompt() { ended_by_signal PIPE name; }
+case_sigalrm_at_the_menu() { ended_by_signal ALRM menu; }
+case_sigxcpu_at_the_name_prompt() { ended_by_signal XCPU name; }
+case_sigrtmin_at_the_name_prompt() { ended_by_signal RTMIN name; }
+case_sigrtmax_at_the_menu() { ended_by_signal RTMAX menu; }
 
 # Stopped from outside: the shell gets the terminal back in its own modes;
 # continued: the whole screen is drawn again and the game goes on from where
@@ -66,12 +75,12 @@ stopped_and_continued() {
 case_sigtstp_and_sigcont_at_the_menu() { stopped_and_continued menu; }
 case_sigtstp_and_sigcont_at_the_name_prompt() { stopped_and_continued name; }
 
-# Ctrl+Z and Ctrl+\ are keys in the game's raw terminal, not signals (and
-# Ctrl+C is the line input's break, see line_input.sh).
+# Ctrl+\ is a key in the game's raw terminal, not a signal (Ctrl+C is the
+# line input's break, see line_input.sh, and Ctrl+Z suspends, below).
 case_control_keys_raise_no_signal() {
   start_game
   wait_for_name_prompt
-  keys C-z 'C-\' X
+  keys 'C-\' X
   wait_for_text "WHAT IS YOUR NAME? X"
   # The game still runs, not stopped and not ended.
   kill -0 "$(game_pid)" || fail "the game ended"
@@ -106,3 +115,42 @@ case_sigstop_and_sigcont_at_the_name_prompt() {
   wait_for_exit
   expect_status 143
 }
+
+# Ctrl+Z suspends as SIGTSTP does, at the menu and at a prompt: the shell gets
+# its modes back; after fg the screen and the modes are as before, and keys
+# typed right behind the Ctrl+Z are still the game's.
+suspended_by_ctrl_z() {
+  local place=$1 before modes
+  start_game
+  if [[ $place == menu ]]; then
+    wait_for_menu
+    before=$(steady_screen)
+  else
+    wait_for_name_prompt
+    keys A B
+    wait_for_text "WHAT IS YOUR NAME? AB"
+    before=$(screen)
+  fi
+  modes=$(stty -g <"$(pane_tty)")
+  if [[ $place == menu ]]; then keys C-z; else keys C-z C; fi
+  wait_until "the game to stop" test -e "$E2E_DIR/stopped"
+  process_stopped "$(game_pid)" || fail "the game is not stopped"
+  cmp -s "$E2E_DIR/stty-before" "$E2E_DIR/stty-stopped" || fail "the terminal was not given back before the stop"
+  printf '\033[H\033[2JSCRIBBLED OVER' >"$(pane_tty)"
+  wait_for_text "SCRIBBLED OVER"
+  touch "$E2E_DIR/fg"
+  if [[ $place == menu ]]; then
+    wait_until "the menu redrawn" eval '[[ $(steady_screen) == "$before" ]]'
+  else
+    wait_for_text "WHAT IS YOUR NAME? ABC"
+    [[ $(screen_row 14) == "WHAT IS YOUR NAME? ABC" ]] || fail "name row: $(screen_row 14)"
+  fi
+  [[ $(stty -g <"$(pane_tty)") == "$modes" ]] || fail "the modes after fg differ from before"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_status 143
+  expect_modes_restored
+}
+
+case_ctrl_z_suspends_at_the_menu() { suspended_by_ctrl_z menu; }
+case_ctrl_z_suspends_at_the_name_prompt() { suspended_by_ctrl_z name; }

@@ -35,6 +35,16 @@ case_keys_typed_before_the_start_are_kept() {
   wait_for_text "WHAT IS YOUR NAME? AB"
 }
 
+# Typed while the terminal was still in its normal mode, Enter arrives as a
+# line feed: among the keys typed before the start it is Enter.
+case_enter_typed_before_the_start_ends_the_name() {
+  start_game tmux-256color --hold
+  keys 1 R U T H Enter
+  release_game
+  wait_for_text "CAN YOU GUESS IT?"
+  wait_for_text "RUTH"
+}
+
 case_unknown_term_is_refused_with_status_2() {
   start_game no-such-terminal
   wait_for_exit

@@ -45,6 +45,7 @@ inline const std::string CtrlLeft = Special(115);
 inline const std::string CtrlRight = Special(116);
 inline const std::string CtrlEnd = Special(117);
 inline const std::string CtrlHome = Special(119);
+inline const std::string ShiftTab = Special(15);
 // Ctrl+Break has no PC scan code text of its own; the poll drops it and the
 // line input treats it as a break.
 inline const std::string CtrlBreak = Special(0);

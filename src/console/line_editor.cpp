@@ -1,6 +1,7 @@
 #include "console/line_editor.h"
 
 #include "console/keys.h"
+#include "console/special_keys.h"
 
 namespace numbra {
 namespace {
@@ -20,13 +21,6 @@ bool IsWordChar(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsFunctionKey(const std::string& key) {
-  for (int n = 1; n <= 12; ++n) {
-    if (key == keys::Function(n)) return true;
-  }
-  return false;
-}
-
 KeyOutcome EditedIf(bool done) {
   return done ? KeyOutcome::Edited : KeyOutcome::Refused;
 }
@@ -41,30 +35,42 @@ KeyOutcome LineEditor::Apply(const std::string& key) {
 }
 
 KeyOutcome LineEditor::ApplySpecialKey(const std::string& key) {
-  if (key == keys::CtrlBreak) return KeyOutcome::Break;
-  if (key == keys::Left) {
-    MoveLeft();
-  } else if (key == keys::Right) {
-    return EditedIf(MoveRight());
-  } else if (key == keys::CtrlLeft) {
-    MoveWordLeft();
-  } else if (key == keys::CtrlRight) {
-    MoveWordRight();
-  } else if (key == keys::Home) {
-    MoveHome();
-  } else if (key == keys::End) {
-    MoveEnd();
-  } else if (key == keys::Insert) {
-    ToggleInsert();
-  } else if (key == keys::Delete) {
-    DeleteUnderCursor();
-  } else if (key == keys::CtrlEnd) {
-    EraseToEnd();
-  } else if (IsFunctionKey(key)) {
-    return KeyOutcome::Ignored;
-  } else {
-    // Up, Down, PgUp, PgDn and every other key without a character.
-    return KeyOutcome::Refused;
+  const SpecialKey* special = FindSpecialKey(key);
+  // Keys the console has no name for ring, as Up and Down do.
+  if (special == nullptr) return KeyOutcome::Refused;
+  switch (special->action) {
+    case EditorAction::MoveLeft:
+      MoveLeft();
+      break;
+    case EditorAction::MoveRight:
+      return EditedIf(MoveRight());
+    case EditorAction::WordLeft:
+      MoveWordLeft();
+      break;
+    case EditorAction::WordRight:
+      MoveWordRight();
+      break;
+    case EditorAction::LineStart:
+      MoveHome();
+      break;
+    case EditorAction::LineEnd:
+      MoveEnd();
+      break;
+    case EditorAction::ToggleInsert:
+      ToggleInsert();
+      break;
+    case EditorAction::DeleteUnderCursor:
+      DeleteUnderCursor();
+      break;
+    case EditorAction::EraseToEnd:
+      EraseToEnd();
+      break;
+    case EditorAction::Break:
+      return KeyOutcome::Break;
+    case EditorAction::Ignored:
+      return KeyOutcome::Ignored;
+    case EditorAction::Refused:
+      return KeyOutcome::Refused;
   }
   return KeyOutcome::Edited;
 }

@@ -1,5 +1,6 @@
 // How the codes getch() delivers become key texts: one code at a time, with
-// the control sequences ncurses did not know read on and dropped whole. Kept
+// the control sequences and strings ncurses did not know, and characters
+// beyond ASCII, read on and dropped whole. Kept
 // apart from curses so that any stream of codes can be decoded the same way.
 #pragma once
 
@@ -15,8 +16,9 @@ class KeyCodes {
  public:
   // What a read gives when no code came in time (getch()'s ERR).
   static constexpr int None = -1;
-  // How long a read waits: not at all, or for the rest of a sequence.
-  enum class Wait { Now, EscapeDelay };
+  // How long a read waits: not at all, for the rest of a sequence (the
+  // escape delay), or for the next byte of a control string (a second).
+  enum class Wait { Now, EscapeDelay, StringGap };
 
   virtual ~KeyCodes() = default;
   // The next code, or None if nothing came within the wait.
@@ -26,8 +28,8 @@ class KeyCodes {
 };
 
 // The key text of a code just read, or nothing: for a code that gives no key
-// of the game's, and for an Esc that began a sequence ncurses did not know,
-// which is then read from the codes and dropped.
+// of the game's, and for an Esc or a byte beyond ASCII that began a sequence
+// ncurses did not know, which is then read from the codes and dropped.
 std::optional<std::string> DecodeKey(int code, KeyCodes& codes, const KeyTable& table);
 
 }  // namespace numbra

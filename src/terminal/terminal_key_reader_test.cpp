@@ -47,5 +47,79 @@ TEST(DecodeKey, AByteThatBreaksOffASequenceIsAKeyOfItsOwn) {
   EXPECT_EQ(Decoded({27, '[', '1', Gap, '~'}), (Keys{"~"}));
 }
 
+// Control strings, SS3 with parameters, the 8-bit introducers and UTF-8
+// characters, each between two typed keys: nothing of them reaches the game.
+struct DroppedForm {
+  const char* name;
+  std::vector<int> codes;
+};
+
+void PrintTo(const DroppedForm& form, std::ostream* out) {
+  *out << form.name;
+}
+
+std::vector<int> Bytes(const std::string& text) {
+  std::vector<int> codes;
+  for (unsigned char c : text) codes.push_back(c);
+  return codes;
+}
+
+class DroppedWhole : public ::testing::TestWithParam<DroppedForm> {};
+
+TEST_P(DroppedWhole, BetweenTwoKeys) {
+  std::vector<int> codes = {'1'};
+  const std::vector<int>& form = GetParam().codes;
+  codes.insert(codes.end(), form.begin(), form.end());
+  codes.push_back('2');
+  EXPECT_EQ(Decoded(codes), (Keys{"1", "2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StringForms, DroppedWhole,
+    ::testing::Values(
+        DroppedForm{"OscEndedByBel", Bytes("\033]2;TITLE 0\a")},
+        DroppedForm{"OscEndedByEscBackslash", Bytes("\033]11;rgb:0000/0000/0000\033\\")},
+        DroppedForm{"OscEndedBy8BitSt", Bytes("\033]0;x0\x9c")},
+        DroppedForm{"DcsReply", Bytes("\033P1$r0m\033\\")},
+        DroppedForm{"Apc", Bytes("\033_Gi=1;OK\033\\")},
+        DroppedForm{"Pm", Bytes("\033^private 0\033\\")},
+        DroppedForm{"Sos", Bytes("\033Xstring 0\033\\")},
+        DroppedForm{"EscInsideAString", Bytes("\033]2;a\033b0\a")},
+        DroppedForm{"DecodedKeyInsideAString", {27, ']', '0', KEY_UP, KEY_BACKSPACE, 7}},
+        DroppedForm{"Ss3WithParameters", Bytes("\033O1;5P")},
+        DroppedForm{"Ss3Keypad", Bytes("\033Oq")},
+        DroppedForm{"Csi8Bit", Bytes("\x9b"
+                                     "1;5H")},
+        DroppedForm{"Ss38Bit", Bytes("\x8fP")},
+        DroppedForm{"Osc8Bit", Bytes("\x9d"
+                                     "0;title 0\a")},
+        DroppedForm{"Dcs8Bit", Bytes("\x90"
+                                     "q0\x9c")},
+        DroppedForm{"Apc8Bit", Bytes("\x9f"
+                                     "0\x9c")},
+        DroppedForm{"Pm8Bit", Bytes("\x9e"
+                                    "0\x9c")},
+        DroppedForm{"Sos8Bit", Bytes("\x98"
+                                     "0\x9c")},
+        DroppedForm{"LoneC1", Bytes("\x85")}, DroppedForm{"Utf8TwoBytes", Bytes("\xc3\x9f")},
+        DroppedForm{"Utf8ThreeBytesOfC1Range", Bytes("\xe2\x80\x9d")},
+        DroppedForm{"Utf8FourBytes", Bytes("\xf0\x9f\x98\x80")},
+        DroppedForm{"UnendedStringCutByAPause", {27, ']', '0', ';', '0', Gap}},
+        DroppedForm{"UnendedUtf8CutByAPause", {0xe2, 0x80, Gap}}),
+    [](const ::testing::TestParamInfo<DroppedForm>& info) { return info.param.name; });
+
+TEST(DecodeKey, AUtf8CharacterCutShortLeavesTheNextKey) {
+  // A lead byte whose continuation never comes swallows nothing after it.
+  EXPECT_EQ(Decoded({0xc3, '0', 0xe2, 0x80, '5'}), (Keys{"0", "5"}));
+}
+
+TEST(DecodeKey, AStringTooLongIsDroppedAtItsBoundAndTypingGoesOn) {
+  std::vector<int> codes = {27, ']'};
+  codes.insert(codes.end(), EscapeSequence::LongestString, '0');
+  codes.push_back('7');
+  EXPECT_EQ(Decoded(codes), (Keys{"7"}));
+  EXPECT_EQ(Decoded({27, ']', Gap, '7'}), (Keys{"7"}));
+}
+
 }  // namespace
 }  // namespace numbra

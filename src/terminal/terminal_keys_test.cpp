@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {
@@ -155,7 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"xterm-256color", "\033[3~", keys::Delete},
         SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
         SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
-        SentKey{"linux", "\032", keys::Ctrl('Z')}));
+        SentKey{"linux", "\032", keys::Ctrl('Z')},
+        // The numeric keypad in application mode types what is printed on
+        // its keys, whichever KEY_ code terminfo gives its corners.
+        SentKey{"xterm-256color", "\033Ow", "7"}, SentKey{"xterm", "\033Oq", "1"},
+        SentKey{"vt100", "\033Oq", "1"}, SentKey{"vt100", "\033Op", "0"},
+        SentKey{"xterm-256color", "\033Oy", "9"}, SentKey{"xterm", "\033Os", "3"},
+        SentKey{"screen", "\033Op", "0"}, SentKey{"screen-256color", "\033Ou", "5"},
+        SentKey{"tmux-256color", "\033Ox", "8"}, SentKey{"linux", "\033Or", "2"},
+        SentKey{"xterm", "\033OM", keys::Enter}, SentKey{"screen", "\033OM", keys::Enter},
+        SentKey{"tmux-256color", "\033OM", keys::Enter}, SentKey{"linux", "\033OM", keys::Enter},
+        SentKey{"vt100", "\033OM", keys::Enter}, SentKey{"xterm-256color", "\033Ok", "+"},
+        SentKey{"screen", "\033Om", "-"}, SentKey{"tmux-256color", "\033Oj", "*"},
+        SentKey{"xterm", "\033Oo", "/"}, SentKey{"vt100", "\033On", "."},
+        SentKey{"linux", "\033Ol", "+"}, SentKey{"linux", "\033OS", "-"},
+        SentKey{"linux", "\033OR", "*"}, SentKey{"linux", "\033OQ", "/"},
+        SentKey{"linux", "\033Ok", "+"}, SentKey{"linux", "\033On", "."}));
+
+TEST(KeypadText, PerLayoutWhereTerminalsDiffer) {
+  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::Dec), ",");
+  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::LinuxConsole), "+");
+  EXPECT_EQ(KeypadText("\033OS", KeypadLayout::Dec), std::nullopt);
+  EXPECT_EQ(KeypadLayoutOf("linux"), KeypadLayout::LinuxConsole);
+  EXPECT_EQ(KeypadLayoutOf("linux-16color"), KeypadLayout::LinuxConsole);
+  EXPECT_EQ(KeypadLayoutOf("xterm-256color"), KeypadLayout::Dec);
+  EXPECT_EQ(KeypadLayoutOf("vt100"), KeypadLayout::Dec);
+}
 
 // Every key the bytes give once ncurses has set up for the terminal type.
 std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {
@@ -170,12 +196,13 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
   } else {
     nonl();
     keypad(stdscr, TRUE);
+    ReadEightBitBytes();
     nodelay(stdscr, TRUE);
     set_escdelay(20);
     KeyTable table;
     table.LearnCurrentTerminal();
     if (write(keyboard[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) return {"short"};
-    CursesKeyCodes codes;
+    CursesKeyCodes codes(keyboard[0]);
     for (int code = getch(); code != ERR; code = getch()) {
       if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
     }
@@ -186,6 +213,18 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
   std::fclose(input);
   close(keyboard[1]);
   return keys;
+}
+
+TEST(KeysOfTerminal, ControlStringsAnd8BitFormsTypeNothing) {
+  const std::string forms =
+      "\033]0;TITLE\a\033P0$r\033\\\x9b"
+      "0;5H\x9d"
+      "0;t\a\xe2\x80\x9d\xc3\x9f\033O1;5P";
+  for (const char* term :
+       {"xterm", "xterm-256color", "screen", "tmux-256color", "linux", "vt100"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + forms + "2"), (std::vector<std::string>{"1", "2"}))
+        << term;
+  }
 }
 
 TEST(KeysOfTerminal, AMouseReportTypesNothing) {

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,18 +12,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/keys.h"
 #include "console/program_end.h"
+#include "terminal/terminal_escape_delay.h"
+#include "terminal/terminal_job_control.h"
 #include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_keypad.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {
-
-// ncurses waits this long after a lone Esc for the rest of a key's sequence;
-// its own default of a second makes Esc feel dead. $ESCDELAY still wins.
-constexpr int EscapeDelayMs = 50;
 
 // DECSCUSR cursor shapes: blinking underline and blinking block.
 constexpr int UnderlineShape = 3;
@@ -41,7 +42,7 @@ bool TerminalPlatform::Open() {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) return false;
   open_ = true;
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(EscapeDelayMs);
+  set_escdelay(EscapeDelayFrom(std::getenv("ESCDELAY")));
   KeepNormalScreen();
   // Raw: Ctrl+C, Ctrl+Z and Ctrl+\ are keys of the game, not signals. None of
   // these mode changes flushes the keys typed before the game started.
@@ -49,8 +50,12 @@ bool TerminalPlatform::Open() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  ReadEightBitBytes();
   nodelay(stdscr, TRUE);
   typeahead(-1);
+  // Typed under the normal mode, before this moment (see TypedAhead).
+  int waiting = 0;
+  if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0) typedAhead_ = TypedAhead(waiting);
   // Until the screen has once been left and taken back, ncurses flushes its
   // output after every cursor move, so one update would go out as many small
   // writes. Leaving and taking back the still blank screen now makes every
@@ -59,6 +64,7 @@ bool TerminalPlatform::Open() {
   endwin();
   refresh();
   HideCursor();
+  SendSequence(ApplicationKeypad);
   keys_.LearnCurrentTerminal();
   setShape_ = StringCapability("Ss");
   resetShape_ = StringCapability("Se");
@@ -69,7 +75,13 @@ bool TerminalPlatform::Open() {
 void TerminalPlatform::Close() {
   if (!open_) return;
   open_ = false;
-  if (!terminalLost_) LeaveTerminal();
+  if (terminalLost_) return;
+  // What is still queued was typed for the game: it must neither run in the
+  // shell afterwards nor, a Ctrl+C among it, become a signal once the
+  // terminal's own modes are back.
+  flushinp();
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  LeaveTerminal();
 }
 
 void TerminalPlatform::Show(const Screen& screen) {
@@ -102,6 +114,7 @@ std::string TerminalPlatform::WaitKey() {
 
 void TerminalPlatform::DiscardKeys() {
   if (ending_) return;
+  taken_.clear();
   flushinp();
 }
 
@@ -144,13 +157,23 @@ void TerminalPlatform::EndByLostTerminal() {
 }
 
 std::optional<std::string> TerminalPlatform::ReadKey() {
-  CursesKeyCodes codes;
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
   bool readableButEmpty = false;
   for (;;) {
-    const int code = getch();
-    if (code != ERR) {
+    if (!taken_.empty()) {
+      std::string key = std::move(taken_.front());
+      taken_.pop_front();
+      if (!IsSuspendKey(key)) return key;
+      Suspend();
+      continue;
+    }
+    const int code = codes.Read(KeyCodes::Wait::Now);
+    if (code != KeyCodes::None) {
       readableButEmpty = false;
-      if (auto text = DecodeKey(code, codes, keys_)) return text;
+      if (auto text = DecodeKey(code, codes, keys_)) {
+        if (!IsSuspendKey(*text)) return text;
+        Suspend();
+      }
       continue;
     }
     // getch() says the same for "no key yet" and for end of input, so ask
@@ -272,7 +295,27 @@ void TerminalPlatform::RestoreCursorShape() {
   shapeChanged_ = false;
 }
 
+bool TerminalPlatform::IsSuspendKey(const std::string& key) {
+  // Where nothing can stop the game, Ctrl+Z stays a key like any other.
+  return key == keys::Ctrl('Z') && ProcessCanBeStopped();
+}
+
+void TerminalPlatform::TakeWaitingKeys() {
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
+  for (int code = codes.Read(KeyCodes::Wait::Now); code != KeyCodes::None;
+       code = codes.Read(KeyCodes::Wait::Now)) {
+    if (auto text = DecodeKey(code, codes, keys_)) taken_.push_back(std::move(*text));
+  }
+}
+
 void TerminalPlatform::Suspend() {
+  // A group that leads its session cannot be stopped: the kernel would throw
+  // the stop away after the terminal was given back, leaving it in its
+  // normal mode (echo, Ctrl+C as SIGINT) under a game that goes on.
+  if (!ProcessCanBeStopped()) return;
+  // Keys typed for the game stay the game's, rather than reaching the shell
+  // while it is stopped.
+  TakeWaitingKeys();
   LeaveTerminal();
   signals_.StopProcess();
   // Continued: this SIGCONT is the end of our own stop. A hang-up while
@@ -286,6 +329,7 @@ void TerminalPlatform::ResumeAfterStop() {
   // Whoever had the terminal meanwhile may have changed its modes and its
   // screen: set the modes again and redraw everything.
   reset_prog_mode();
+  SendSequence(ApplicationKeypad);
   cursorShown_.reset();
   AdoptTerminalSize();
 }
@@ -313,6 +357,7 @@ void TerminalPlatform::LeaveTerminal() {
   refresh();
   RestoreCursorShape();
   endwin();
+  SendSequence(NumericKeypad);
   cursorShown_.reset();
   // endwin() leaves the cursor on the bottom line; the shell goes on below
   // the game's last screen instead, with a line end if that is the bottom.

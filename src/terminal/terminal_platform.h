@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "console/screen.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/terminal_signals.h"
+#include "terminal/terminal_typed_ahead.h"
 
 namespace numbra {
 
@@ -73,6 +75,10 @@ class TerminalPlatform : public Platform {
   void SendCursorShape(CursorStyle style);
   void RestoreCursorShape();
 
+  // Ctrl+Z, where a shell can stop the game.
+  static bool IsSuspendKey(const std::string& key);
+  // Reads every key already waiting into the game's own queue.
+  void TakeWaitingKeys();
   void Suspend();
   void ResumeAfterStop();
   void AdoptTerminalSize();
@@ -82,6 +88,9 @@ class TerminalPlatform : public Platform {
 
   SignalWatch& signals_;
   KeyTable keys_;
+  TypedAhead typedAhead_;
+  // Keys read from the terminal before a stop, handed out before any other.
+  std::deque<std::string> taken_;
   bool open_ = false;
   // Once the game is ending from here nothing more is drawn or read.
   bool ending_ = false;

@@ -3,18 +3,41 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "terminal/terminal_end_guard.h"
 
 namespace numbra {
 namespace {
 
-constexpr std::array CaughtSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::array EndSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// The signals the game answers without ending.
+constexpr int AnsweredSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+// Every signal whose default action ends the process, but those that report
+// a fault of the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// SIGTRAP, SIGSYS), which stay with their default action and the sanitizers.
+const std::vector<int>& EndSignals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> list = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
+                             SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO};
+#ifdef SIGPWR
+    list.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+    list.push_back(SIGSTKFLT);
+#endif
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) list.push_back(signal);
+    return list;
+  }();
+  return signals;
+}
 
 // One flag per signal number; set by the handler, cleared by the program.
 volatile std::sig_atomic_t arrived[NSIG];
+volatile std::sig_atomic_t ends[NSIG];
 int wakePipe[2] = {-1, -1};
 struct sigaction previous[NSIG];
 bool caught[NSIG];
@@ -22,6 +45,9 @@ bool caught[NSIG];
 void NoteSignal(int signal) {
   const int savedErrno = errno;
   arrived[signal] = 1;
+  // A write to a terminal that has stopped reading may never return: the
+  // guard ends the process if the game cannot.
+  if (ends[signal]) EndGuard::BeginEndFromSignal(signal);
   const char byte = 0;
   // A full pipe already holds a wake-up, so a failed write loses nothing.
   [[maybe_unused]] ssize_t written = write(wakePipe[1], &byte, 1);
@@ -39,10 +65,19 @@ void MakeNonBlocking(int fd) {
   fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
+void Catch(int signal, const struct sigaction& action) {
+  arrived[signal] = 0;
+  if (sigaction(signal, nullptr, &previous[signal]) != 0) return;
+  caught[signal] = previous[signal].sa_handler != SIG_IGN;
+  if (caught[signal] && sigaction(signal, &action, nullptr) != 0) caught[signal] = false;
+}
+
 }  // namespace
 
-SignalWatch::SignalWatch() {
-  if (pipe(wakePipe) != 0) std::abort();
+std::string SignalWatch::Start() {
+  if (pipe(wakePipe) != 0) {
+    return std::string("cannot make the signal pipe: ") + std::strerror(errno);
+  }
   MakeNonBlocking(wakePipe[0]);
   MakeNonBlocking(wakePipe[1]);
   struct sigaction action {};
@@ -50,23 +85,23 @@ SignalWatch::SignalWatch() {
   sigemptyset(&action.sa_mask);
   // Restarting keeps the library's own reads whole; poll() wakes regardless.
   action.sa_flags = SA_RESTART;
-  for (int signal : CaughtSignals) {
-    arrived[signal] = 0;
-    sigaction(signal, nullptr, &previous[signal]);
-    caught[signal] = previous[signal].sa_handler != SIG_IGN;
-    if (caught[signal]) sigaction(signal, &action, nullptr);
+  for (int signal : EndSignals()) {
+    ends[signal] = 1;
+    Catch(signal, action);
   }
+  for (int signal : AnsweredSignals) Catch(signal, action);
+  return "";
 }
 
 SignalWatch::~SignalWatch() {
   Restore();
-  close(wakePipe[0]);
-  close(wakePipe[1]);
+  if (wakePipe[0] >= 0) close(wakePipe[0]);
+  if (wakePipe[1] >= 0) close(wakePipe[1]);
   wakePipe[0] = wakePipe[1] = -1;
 }
 
 void SignalWatch::Restore() {
-  for (int signal : CaughtSignals) {
+  for (int signal = 1; signal < NSIG; ++signal) {
     if (caught[signal]) sigaction(signal, &previous[signal], nullptr);
     caught[signal] = false;
   }
@@ -82,8 +117,13 @@ void SignalWatch::DrainWake() {
   }
 }
 
+void SignalWatch::Wake() {
+  const char byte = 0;
+  [[maybe_unused]] ssize_t written = write(wakePipe[1], &byte, 1);
+}
+
 int SignalWatch::EndSignal() const {
-  for (int signal : EndSignals) {
+  for (int signal : EndSignals()) {
     if (arrived[signal]) return signal;
   }
   return 0;

@@ -6,14 +6,17 @@
 #pragma once
 
 #include <csignal>
+#include <string>
 
 namespace numbra {
 
 class SignalWatch {
  public:
+  SignalWatch() = default;
   // Catches the signals below, except any the program was started with
-  // ignored (as under nohup), which stay ignored.
-  SignalWatch();
+  // ignored (as under nohup), which stay ignored. Empty if that worked, else
+  // what failed and why.
+  std::string Start();
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
@@ -22,8 +25,12 @@ class SignalWatch {
   int WakeFd() const;
   // Empties the wake-up pipe; flags already noted stay until taken.
   void DrainWake();
+  // Makes the wake-up pipe readable again, for flags still to be acted on.
+  void Wake();
 
-  // SIGTERM, SIGHUP, SIGINT or SIGQUIT if one has come, else 0.
+  // A signal that ends the game, if one has come, else 0: SIGTERM, SIGHUP,
+  // SIGINT, SIGQUIT and every other whose default would end the process
+  // (SIGUSR1, SIGPIPE, SIGALRM, the real-time signals, ...), but the faults.
   int EndSignal() const;
   // Each true once per arrival of SIGTSTP, SIGCONT, SIGWINCH.
   bool TakeStop();

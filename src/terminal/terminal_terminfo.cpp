@@ -10,6 +10,9 @@
 namespace numbra {
 namespace {
 
+// Longer names than this are no terminal type ncurses can look up.
+constexpr std::size_t LongestTerminalName = 255;
+
 bool Present(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
@@ -25,7 +28,11 @@ std::string TerminalTypeProblem() {
   if (type == nullptr || *type == '\0') return "TERM is not set";
   int error = 0;
   if (setupterm(type, fileno(stdout), &error) != OK) {
-    if (error == -1) return "no terminal descriptions (terminfo) found";
+    // ncurses says the same of a name too long to look up as of a missing
+    // database.
+    if (error == -1 && std::strlen(type) <= LongestTerminalName) {
+      return "no terminal descriptions (terminfo) found";
+    }
     return std::string("unknown terminal type '") + type + "'";
   }
   const bool addressable = Present(cursor_address) && !hard_copy && !generic_type;
@@ -48,6 +55,13 @@ void KeepNormalScreen() {
   std::fflush(stdout);
   enter_ca_mode = nullptr;
   exit_ca_mode = nullptr;
+}
+
+void ReadEightBitBytes() {
+  char* const metaOn = meta_on;
+  meta_on = nullptr;
+  meta(stdscr, TRUE);
+  meta_on = metaOn;
 }
 
 const char* StringCapability(const char* name) {

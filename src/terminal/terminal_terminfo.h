@@ -16,6 +16,12 @@ std::string TerminalTypeProblem();
 // one, so what the game last showed stays visible after it ends.
 void KeepNormalScreen();
 
+// Has getch() hand over bytes beyond ASCII as they are: without it ncurses
+// strips their eighth bit, so an 8-bit CSI (0x9B) would arrive as an Esc and
+// the rest of its sequence as typing. The terminal's own meta mode is left
+// alone (xterm's would change what Alt+key sends).
+void ReadEightBitBytes();
+
 // A string capability, or nullptr when the terminal has none.
 const char* StringCapability(const char* name);
 

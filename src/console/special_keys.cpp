@@ -1,0 +1,63 @@
+#include "console/special_keys.h"
+
+#include "console/keys.h"
+
+namespace numbra {
+namespace {
+
+std::vector<SpecialKey> MakeTable() {
+  using enum EditorAction;
+  auto scan = [](const std::string& text) { return static_cast<unsigned char>(text[1]); };
+  std::vector<SpecialKey> table = {
+      {"Left", scan(keys::Left), MoveLeft},
+      {"Right", scan(keys::Right), MoveRight},
+      {"Up", scan(keys::Up), Refused},
+      {"Down", scan(keys::Down), Refused},
+      {"Home", scan(keys::Home), LineStart},
+      {"End", scan(keys::End), LineEnd},
+      {"Insert", scan(keys::Insert), ToggleInsert},
+      {"Delete", scan(keys::Delete), DeleteUnderCursor},
+      {"PageUp", scan(keys::PageUp), Refused},
+      {"PageDown", scan(keys::PageDown), Refused},
+      {"CtrlLeft", scan(keys::CtrlLeft), WordLeft},
+      {"CtrlRight", scan(keys::CtrlRight), WordRight},
+      {"CtrlHome", scan(keys::CtrlHome), Refused},
+      {"CtrlEnd", scan(keys::CtrlEnd), EraseToEnd},
+      {"CtrlBreak", scan(keys::CtrlBreak), Break},
+      {"ShiftTab", scan(keys::ShiftTab), Refused},
+  };
+  static const char* const FunctionNames[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                              "F7", "F8", "F9", "F10", "F11", "F12"};
+  for (int n = 1; n <= 12; ++n) {
+    table.push_back({FunctionNames[n - 1], scan(keys::Function(n)), Ignored});
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string SpecialKey::Text() const {
+  return keys::Special(scanCode);
+}
+
+const std::vector<SpecialKey>& SpecialKeys() {
+  static const std::vector<SpecialKey> table = MakeTable();
+  return table;
+}
+
+const SpecialKey* FindSpecialKey(const std::string& text) {
+  if (!keys::IsSpecial(text)) return nullptr;
+  for (const SpecialKey& key : SpecialKeys()) {
+    if (key.scanCode == static_cast<unsigned char>(text[1])) return &key;
+  }
+  return nullptr;
+}
+
+const SpecialKey* SpecialKeyNamed(std::string_view name) {
+  for (const SpecialKey& key : SpecialKeys()) {
+    if (key.name == name) return &key;
+  }
+  return nullptr;
+}
+
+}  // namespace numbra
