@@ -30,6 +30,9 @@ declare -A NUMBRA_PACKAGES=(
   [memcheck]="valgrind"
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
   [fuzz]="clang libclang-rt-dev"
+  # the browser front end: Emscripten builds it, Python serves it, and the
+  # browser tests drive headless Chromium through Selenium
+  [web]="emscripten chromium chromium-driver python3 python3-selenium"
 )
 
 numbra_say() {
