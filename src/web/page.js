@@ -189,14 +189,17 @@ const numbraPage = (() => {
     typeText(event.clipboardData ? event.clipboardData.getData("text/plain") : "");
   });
   // A tap opens the on-screen keyboard; a click takes the keyboard, and
-  // after the end it starts a new run.
+  // after the end it starts a new run. The focus moves on the click, after
+  // the browser has given it to the screen for the press.
+  let tapped = false;
   screen.addEventListener("pointerdown", (event) => {
     allowSound();
-    if (event.pointerType === "touch" || event.pointerType === "pen") keyboard.focus();
+    tapped = event.pointerType === "touch" || event.pointerType === "pen";
   });
   screen.addEventListener("click", () => {
     if (runWaiter) press(0);
-    if (document.activeElement !== keyboard) takeFocus();
+    if (tapped) keyboard.focus({ preventScroll: true });
+    else takeFocus();
   });
   // What an on-screen keyboard types arrives as input events, whole words
   // at a time when it composes them.
