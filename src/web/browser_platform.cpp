@@ -43,6 +43,8 @@ std::optional<std::string> KeyFromPage(int code) {
 }
 
 void BrowserPlatform::Show(const Screen& screen) {
+  // The console shows before every pause, mostly with nothing changed.
+  if (shown_ == screen) return;
   for (int row = 1; row <= Screen::Rows; ++row) {
     if (shown_ && shown_->Row(row) == screen.Row(row)) continue;
     PageShowRow(row, ShownRow(screen, row).c_str());
