@@ -64,22 +64,28 @@ const numbraPage = (() => {
     if (event.metaKey || (event.altKey && !event.ctrlKey)) return null;
     const key = event.key;
     const ctrl = event.ctrlKey && !event.altKey;
+    const letter = ctrl ? ctrlLetter(event) : null;
     // Ctrl+Insert copies, Shift+Insert and Ctrl+V paste, as in a terminal's
     // window; Ctrl+Shift+C and Ctrl+Shift+V likewise.
     if (key === "Insert" && (event.ctrlKey || event.shiftKey)) return null;
-    if (ctrl && /^[vV]$/.test(key)) return null;
-    if (ctrl && event.shiftKey && /^[cC]$/.test(key)) return null;
+    if (letter === "V" || (letter === "C" && event.shiftKey)) return null;
     if (key === "Tab" && event.shiftKey) return ShiftTab;
     if (ctrl && key in ctrlKeys) return ctrlKeys[key];
     if (key in namedKeys) return namedKeys[key];
     if (key.length !== 1) return null;
+    if (ctrl) return letter === null ? null : letter.charCodeAt(0) & 0x1f;
     const code = key.charCodeAt(0);
-    if (ctrl) {
-      // Ctrl with a letter or one of [ \ ] ^ _ gives its control code.
-      const upper = key.toUpperCase().charCodeAt(0);
-      return upper >= 0x41 && upper <= 0x5f ? upper & 0x1f : null;
-    }
     return code >= 0x20 && code <= 0x7e ? code : null;
+  }
+
+  // The letter (or one of [ \ ] ^ _) of a Ctrl combination, as a capital; on
+  // a layout without Latin letters the key's place on the keyboard names it,
+  // as a terminal does.
+  function ctrlLetter(event) {
+    const upper = event.key.length === 1 ? event.key.toUpperCase() : "";
+    if (upper.length === 1 && upper >= "A" && upper <= "_") return upper;
+    if (/^Key[A-Z]$/.test(event.code)) return event.code.charAt(3);
+    return null;
   }
 
   // What a pasted or composed text types, as a terminal types it: printable
