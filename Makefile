@@ -3,7 +3,7 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench tools fuzz e2e -name '*.cpp' -o -name '*.h' 2>/dev/null)
 # Where make install puts the game: PREFIX/games/numbra and
 # PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
 PREFIX ?= /usr/local

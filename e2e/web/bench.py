@@ -35,7 +35,11 @@ new MutationObserver(() => {
       rows[22].textContent.includes('VALE OF NOWHERE')) bench.titleAt = now;
   if (bench.keyAt.length > bench.rowAt.length) bench.rowAt.push(now);
 }).observe(document, {subtree: true, childList: true, characterData: true});
-window.addEventListener('keydown', event => window.numbraBench.keyAt.push(event.timeStamp), true);
+window.addEventListener('keydown', event => {
+  if (!['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) {
+    window.numbraBench.keyAt.push(event.timeStamp);
+  }
+}, true);
 """
 
 
@@ -113,9 +117,15 @@ def title_screen_ms(browser, url, runs):
     return statistics.median(times)
 
 
+# The peer of the idle figure: a page that shows a screen of text and does
+# nothing, in the same browser.
+STILL_PAGE = "data:text/html,<pre>" + ("numbra " * 11 + "\n") * 25 + "</pre>"
+
+
 def idle_busy_share(browser, url, seconds):
     browser.open(url)
-    browser.wait_until("the menu", lambda: browser.script("return window.numbraBench.titleAt"))
+    if url != STILL_PAGE:
+        browser.wait_until("the menu", lambda: browser.script("return window.numbraBench.titleAt"))
     browser.cdp("Performance.enable")
 
     def task_seconds():
@@ -160,8 +170,10 @@ def main():
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
         line("web.title_screen", title_screen_ms(browser, server.url, 3 if quick else 11), "ms",
              target=("<=", 200))
-        busy = idle_busy_share(browser, server.url, 2 if quick else 10)
-        line("web.idle_busy", busy * 100, "%", ("limit", 0), ("<", 1))
+        seconds = 2 if quick else 10
+        still = idle_busy_share(browser, STILL_PAGE, seconds)
+        busy = idle_busy_share(browser, server.url, seconds)
+        line("web.idle_busy", busy * 100, "%", ("peer", still * 100), ("<", 1))
         median, p99 = key_to_screen_ms(browser, server.url, 10 if quick else 100)
         line("web.key_to_screen_median", median, "ms", target=("<=", 16))
         line("web.key_to_screen_p99", p99, "ms")

@@ -36,17 +36,25 @@ namespace {
 
 const std::map<std::string, std::string>& NamedKeys() {
   static const std::map<std::string, std::string> named = [] {
-    std::map<std::string, std::string> keys = {
-        {"Enter", keys::Enter},         {"Backspace", keys::Backspace},
-        {"Tab", keys::Tab},             {"Esc", keys::Escape},
-        {"Up", keys::Up},               {"Down", keys::Down},
-        {"Left", keys::Left},           {"Right", keys::Right},
-        {"Home", keys::Home},           {"End", keys::End},
-        {"PageUp", keys::PageUp},       {"PageDown", keys::PageDown},
-        {"Insert", keys::Insert},       {"Delete", keys::Delete},
-        {"CtrlLeft", keys::CtrlLeft},   {"CtrlRight", keys::CtrlRight},
-        {"CtrlEnd", keys::CtrlEnd},     {"CtrlHome", keys::CtrlHome},
-        {"ShiftTab", keys::Special(15)}};
+    std::map<std::string, std::string> keys = {{"Enter", keys::Enter},
+                                               {"Backspace", keys::Backspace},
+                                               {"Tab", keys::Tab},
+                                               {"Esc", keys::Escape},
+                                               {"Up", keys::Up},
+                                               {"Down", keys::Down},
+                                               {"Left", keys::Left},
+                                               {"Right", keys::Right},
+                                               {"Home", keys::Home},
+                                               {"End", keys::End},
+                                               {"PageUp", keys::PageUp},
+                                               {"PageDown", keys::PageDown},
+                                               {"Insert", keys::Insert},
+                                               {"Delete", keys::Delete},
+                                               {"CtrlLeft", keys::CtrlLeft},
+                                               {"CtrlRight", keys::CtrlRight},
+                                               {"CtrlEnd", keys::CtrlEnd},
+                                               {"CtrlHome", keys::CtrlHome},
+                                               {"ShiftTab", keys::Special(15)}};
     for (int n = 1; n <= 12; ++n) keys.emplace("F" + std::to_string(n), keys::Function(n));
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       keys.emplace(std::string("Ctrl-") + letter, keys::Ctrl(letter));

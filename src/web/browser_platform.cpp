@@ -7,12 +7,10 @@
 
 // The page's side, in page.js. The async ones suspend the module until the
 // page's promise resolves; the others return at once.
-EM_JS(void, PageShowRow, (int row, const char* text), {
-  numbraPage.showRow(row, UTF8ToString(text));
-});
-EM_JS(void, PageShowCursor, (int row, int column, const char* shape), {
-  numbraPage.showCursor(row, column, UTF8ToString(shape));
-});
+EM_JS(void, PageShowRow, (int row, const char* text),
+      { numbraPage.showRow(row, UTF8ToString(text)); });
+EM_JS(void, PageShowCursor, (int row, int column, const char* shape),
+      { numbraPage.showCursor(row, column, UTF8ToString(shape)); });
 EM_JS(int, PageTakeKey, (), { return numbraPage.takeKey(); });
 EM_ASYNC_JS(int, PageWaitKey, (), { return await numbraPage.waitKey(); });
 EM_JS(void, PageDiscardKeys, (), { numbraPage.discardKeys(); });
