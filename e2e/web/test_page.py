@@ -129,6 +129,20 @@ class PageTest(unittest.TestCase):
             wanted = 0.5 if shape == "block" else 0.125
             self.assertAlmostEqual(share, wanted, delta=0.05, msg=f"{shape} cursor drawn as {drawn}")
 
+    def test_a_key_rewrites_only_its_row(self):
+        self.start_game()
+        self.browser.script(
+            """window.changedRows = new Set();
+               const rows = [...document.querySelectorAll('#screen > .row')];
+               new MutationObserver(changes => changes.forEach(change =>
+                   window.changedRows.add(rows.indexOf(change.target.parentNode) + 1)))
+                 .observe(document.getElementById('screen'),
+                          {subtree: true, characterData: true, childList: true});"""
+        )
+        self.browser.press("R")
+        self.browser.wait_for_screens(expected(*MENU, "R"))
+        self.assertEqual(self.browser.script("return [...window.changedRows]"), [14])
+
     def test_bells_are_counted(self):
         self.start_game()
         script = list(MENU)
