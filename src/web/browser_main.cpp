@@ -2,6 +2,7 @@
 // ends, the page keeps its last screen, and the next key or click starts a
 // new run as a fresh program would: a new console, random generator and state.
 #include <exception>
+#include <string>
 
 #include "console/console.h"
 #include "shell/game_flow.h"
@@ -23,7 +24,8 @@ int main() {
     try {
       RunOnce();
     } catch (const std::exception& error) {
-      numbra::web::ShowFailure(error.what());
+      const std::string what = std::string("an unexpected error (") + error.what() + ").";
+      numbra::web::ShowFailure(what.c_str());
     }
     numbra::web::WaitForNewRun();
   }

@@ -271,9 +271,9 @@ const numbraPage = (() => {
       tone();
     },
     waitForNewRun() {
-      if (screen.dataset.state !== "failed") {
-        setState("ended", "The game has ended. Press a key or click the screen to start it again.");
-      }
+      const again = "Press a key or click the screen to start it again.";
+      if (screen.dataset.state === "failed") status.textContent += " " + again;
+      else setState("ended", "The game has ended. " + again);
       return new Promise((start) => {
         runWaiter = () => {
           queue = [];
@@ -283,7 +283,7 @@ const numbraPage = (() => {
       });
     },
     fail(what) {
-      setState("failed", "numbra has stopped: " + what + " Press a key or click the screen to start it again.");
+      setState("failed", "numbra has stopped: " + what);
     },
   };
 })();
@@ -294,7 +294,7 @@ var Module = {
   print() {},
   printErr() {},
   onAbort() {
-    numbraPage.fail("the game's module could not be loaded or run in this browser.");
+    numbraPage.fail("the game's module could not be loaded or run in this browser. Reload the page to try again.");
   },
 };
 if (typeof WebAssembly !== "object") {
