@@ -20,7 +20,9 @@ RIGHT_ANSWER = WRONG_ANSWER + ["II SAMUEL", "@Enter"]
 WIN = RIGHT_ANSWER + ["63591", "@Enter"]
 
 
-class PageTest(unittest.TestCase):
+class PageFixture(unittest.TestCase):
+    """A browser and the server for the class, the page loaded afresh for each test."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(os.environ["NUMBRA_SITE"])
@@ -52,6 +54,8 @@ class PageTest(unittest.TestCase):
         self.browser.press(*script)
         self.browser.wait_for_screens(expected(*script))
 
+
+class PageTest(PageFixture):
     def test_title_screen_and_menu_as_the_engine_draws_them(self):
         menu = expected()
         # One pass of the blinking prompt: it shows lit and blank.
@@ -237,6 +241,22 @@ class PageTest(unittest.TestCase):
         return box if inside and box["width"] > box["windowWidth"] * 0.9 or inside and box[
             "height"
         ] > box["windowHeight"] * 0.7 else None
+
+
+class HiddenTabTest(PageFixture):
+    """In a browser of its own: after a freeze, Chromium's touch emulation no
+    longer answers, which would hold up the tests that come after."""
+
+    def test_a_hidden_tab_goes_on_where_it_was(self):
+        self.start_game()
+        self.browser.press("RU")
+        # Frozen, as a browser may freeze a tab in the background: no timer
+        # and no event runs until it is woken.
+        self.browser.cdp("Page.setWebLifecycleState", state="frozen")
+        time.sleep(1)
+        self.browser.cdp("Page.setWebLifecycleState", state="active")
+        self.browser.press("TH", "@Enter")
+        self.browser.wait_for_screens(expected(*NAME))
 
 
 class FailureTest(unittest.TestCase):

@@ -4,9 +4,6 @@
 # build/web/site/: index.html, numbra.js and numbra.wasm, nothing else.
 #
 #   src/web/build.sh [BUILD_DIR]   (default build/web)
-#
-# NUMBRA_WEB_LINK_OPTIONS, if set, adds linker options (the benchmark uses
-# it to weigh what each option saves).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
@@ -23,8 +20,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 if [ ! -w /usr/share/emscripten/cache ]; then
   export EM_CACHE="${EM_CACHE:-$PWD/$dir/emscripten-cache}"
 fi
-configure=(emcmake cmake -S src/web -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel
-  "-DNUMBRA_WEB_LINK_OPTIONS=${NUMBRA_WEB_LINK_OPTIONS:-}")
+configure=(emcmake cmake -S src/web -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel)
 if ! "${configure[@]}" >"$log" 2>&1; then
   cat "$log" >&2
   numbra_say "configuring $dir failed (the log is above)"
