@@ -238,9 +238,10 @@ class PageTest(PageFixture):
         )
         inside = box["left"] >= 0 and box["top"] >= 0
         inside = inside and box["right"] <= box["windowWidth"] and box["bottom"] <= box["windowHeight"]
-        return box if inside and box["width"] > box["windowWidth"] * 0.9 or inside and box[
-            "height"
-        ] > box["windowHeight"] * 0.7 else None
+        # The largest size: the screen fills the window's width or its height
+        # (less the two lines of text under it).
+        fills = box["width"] > box["windowWidth"] * 0.9 or box["height"] > box["windowHeight"] * 0.7
+        return box if inside and fills else None
 
 
 class HiddenTabTest(PageFixture):
