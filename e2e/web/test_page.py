@@ -26,7 +26,11 @@ class PageFixture(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(os.environ["NUMBRA_SITE"])
-        cls.browser = Browser()
+        try:
+            cls.browser = Browser()
+        except Exception:
+            cls.server.stop()
+            raise
 
     @classmethod
     def tearDownClass(cls):
@@ -267,13 +271,15 @@ class FailureTest(unittest.TestCase):
             for name in ["index.html", "numbra.js"]:
                 shutil.copy(os.path.join(os.environ["NUMBRA_SITE"], name), site)
             server = Server(site)
-            browser = Browser()
             try:
-                browser.open(server.url)
-                browser.wait_until("the failure", lambda: browser.state() == "failed")
-                self.assertIn("could not be loaded", browser.status())
+                browser = Browser()
+                try:
+                    browser.open(server.url)
+                    browser.wait_until("the failure", lambda: browser.state() == "failed")
+                    self.assertIn("could not be loaded", browser.status())
+                finally:
+                    browser.quit()
             finally:
-                browser.quit()
                 server.stop()
         finally:
             shutil.rmtree(site)
