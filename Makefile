@@ -3,12 +3,12 @@
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
-SOURCES = $(shell find src bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
+SOURCES = $(shell find src bench tools fuzz e2e -name '*.cpp' -o -name '*.h' 2>/dev/null)
 # Where make install puts the game: PREFIX/games/numbra and
 # PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
 PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e memcheck emscripten bench fuzz readme format format-check clean install uninstall package
+.PHONY: all play test unit asan e2e web web-test memcheck emscripten bench fuzz readme format format-check clean install uninstall package
 
 # The game and the unit tests, in build/.
 all:
@@ -38,6 +38,15 @@ asan:
 e2e: all
 	@$(DEPS) test
 	ctest --test-dir build -L e2e --output-on-failure
+
+# The page for the browser, in build/web/site/ (./play --web serves it).
+web:
+	src/web/build.sh
+
+# The browser tests: the page in headless Chromium, compared with the
+# headless platform's screens.
+web-test: all web
+	e2e/web/run.sh build/web/site build/e2e/web/web_expected_screens
 
 # The normal build under valgrind's memcheck: the unit tests, then the real
 # game in tmux for two short sessions; any error or leak fails it.

@@ -1,14 +1,15 @@
 # Fails when a folder includes what its role forbids: the console model and
-# the game include no front end (neither the terminal nor the test support)
-# and no curses header, so they build and run wherever C++20 does; the test
-# support includes nothing of the terminal, and the terminal's code nothing of
-# the test support. Tests beside the code may use the test support.
+# the game include no front end (neither the terminal, the browser's nor the
+# test support) and no curses header, so they build and run wherever C++20
+# does; no front end includes another's, the test support includes nothing
+# of a front end, and a front end's code nothing of the test support. Tests beside the code may use the test support.
 #
 #   cmake -DSOURCE_DIR=<repository> -P cmake/check_includes.cmake
 
 set(curses "[\"<](n?curses|ncursesw?/.*|term|termcap|panel|menu|form)\\.h[\">]")
 set(terminal "[\"<](\\.\\./)*terminal/")
 set(testing "[\"<](\\.\\./)*testing/")
+set(web "[\"<](\\.\\./)*web/")
 
 set(failures "")
 
@@ -36,11 +37,17 @@ endfunction()
 foreach(folder IN ITEMS console shell numbergame questions)
   forbid(${folder} "${terminal}")
   forbid(${folder} "${curses}")
+  forbid(${folder} "${web}")
   forbid(${folder} "${testing}" CODE_ONLY)
 endforeach()
 forbid(testing "${terminal}")
 forbid(testing "${curses}")
+forbid(testing "${web}")
 forbid(terminal "${testing}" CODE_ONLY)
+forbid(terminal "${web}")
+forbid(web "${terminal}")
+forbid(web "${curses}")
+forbid(web "${testing}" CODE_ONLY)
 
 if(failures)
   list(JOIN failures "\n  " shown)

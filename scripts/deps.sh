@@ -33,6 +33,9 @@ declare -A NUMBRA_PACKAGES=(
   [fuzz]="clang libclang-rt-dev"
   # the browser's compiler, em++, that the console and the game must build with
   [emscripten]="emscripten"
+  # the browser front end: Emscripten builds it, Python serves it, and the
+  # browser tests drive headless Chromium through Selenium
+  [web]="emscripten chromium chromium-driver python3 python3-selenium"
 )
 
 numbra_say() {

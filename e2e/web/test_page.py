@@ -1,0 +1,289 @@
+"""The page in a real browser: headless Chromium, real key events, and the
+screens compared cell for cell with what the headless platform draws for
+the same keys."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+from browser import Browser, Server, expected
+
+MENU = ["1"]
+NAME = MENU + ["RUTH", "@Enter"]
+# Game 1 seeded with 10 (its key seen by the first poll): the secret is
+# 63591 and the first question asks for the book after I SAMUEL.
+FIRST_GUESS = NAME + ["12345", "@Enter"]
+WRONG_ANSWER = FIRST_GUESS + ["RUTH", "@Enter"]
+RIGHT_ANSWER = WRONG_ANSWER + ["II SAMUEL", "@Enter"]
+WIN = RIGHT_ANSWER + ["63591", "@Enter"]
+
+
+class PageFixture(unittest.TestCase):
+    """A browser and the server for the class, the page loaded afresh for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(os.environ["NUMBRA_SITE"])
+        try:
+            cls.browser = Browser()
+        except Exception:
+            cls.server.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.browser.cdp("Network.enable")
+        self.browser.cdp(
+            "Network.emulateNetworkConditions",
+            offline=False,
+            latency=0,
+            downloadThroughput=-1,
+            uploadThroughput=-1,
+        )
+        self.browser.open(self.server.url)
+        self.browser.console_messages()  # what an earlier page logged
+
+    def tearDown(self):
+        self.assertEqual(self.browser.console_messages(), [], "the page wrote to the console")
+
+    def start_game(self, script=MENU):
+        """The menu, then the script's keys once it is there."""
+        self.browser.wait_for_screens(expected())
+        self.browser.press(*script)
+        self.browser.wait_for_screens(expected(*script))
+
+
+class PageTest(PageFixture):
+    def test_title_screen_and_menu_as_the_engine_draws_them(self):
+        menu = expected()
+        # One pass of the blinking prompt: it shows lit and blank.
+        lit = ["INPUT GAME CHOICE NUMBER" in screen["rows"][18] for screen in menu["screens"]]
+        self.assertIn(True, lit)
+        self.assertIn(False, lit)
+        self.browser.wait_for_screens(menu)
+        self.assertEqual(
+            self.browser.script("return document.activeElement.id"),
+            "screen",
+            "the page takes the keyboard when it loads",
+        )
+        self.assertIn("Ctrl+N", self.browser.script("return document.body.textContent"))
+
+    def test_whole_game_typed_ahead_of_the_module(self):
+        # The module's download is held up, so a key typed while it loads is
+        # there for the game's first poll, which seeds with 10.
+        self.browser.cdp(
+            "Network.emulateNetworkConditions",
+            offline=False,
+            latency=1500,
+            downloadThroughput=-1,
+            uploadThroughput=-1,
+        )
+        self.browser.open(self.server.url)
+        self.assertEqual(self.browser.state(), "loading")
+        self.browser.press(*MENU)
+        self.assertEqual(self.browser.state(), "loading", "the key came too late to be typed ahead")
+        pressed = MENU
+        for stop, script in [
+            ("name", NAME),
+            ("board and question", FIRST_GUESS),
+            ("wrong answer", WRONG_ANSWER),
+            ("right answer", RIGHT_ANSWER),
+            ("play again", WIN),
+        ]:
+            with self.subTest(stop):
+                self.browser.press(*script[len(pressed) :])
+                pressed = script
+                self.browser.wait_for_screens(expected(*script))
+        self.assertEqual(self.browser.bells(), expected(*WIN)["bells"])
+
+    def test_line_editor(self):
+        self.start_game()
+        script = list(MENU)
+        for keys in [
+            ["NAOMX"],
+            ["@Left", "@Backspace"],
+            ["@Home", "@Insert"],
+            ["RUTH "],
+            ["@End", "@Left", "@Delete"],
+            ["@Ctrl-R", "!"],
+            ["@CtrlLeft", "@Right", "@CtrlEnd"],
+            ["@Esc", "BOAZ"],
+        ]:
+            script += keys
+            with self.subTest(" ".join(keys)):
+                self.browser.press(*keys)
+                wanted = expected(*script)
+                self.browser.wait_for_screens(wanted)
+                self.assert_cursor_drawn(wanted["screens"][0]["cursor"]["shape"])
+
+    def assert_cursor_drawn(self, shape):
+        drawn = self.browser.script(
+            """const cursor = document.getElementById('cursor');
+               const box = cursor.getBoundingClientRect();
+               const line = document.querySelector('#screen > .row').getBoundingClientRect();
+               return {display: getComputedStyle(cursor).display, height: box.height,
+                       line: line.height};"""
+        )
+        if shape == "hidden":
+            self.assertEqual(drawn["display"], "none")
+        else:
+            share = drawn["height"] / drawn["line"]
+            wanted = 0.5 if shape == "block" else 0.125
+            self.assertAlmostEqual(share, wanted, delta=0.05, msg=f"{shape} cursor drawn as {drawn}")
+
+    def test_a_key_rewrites_only_its_row(self):
+        self.start_game()
+        self.browser.script(
+            """window.changedRows = new Set();
+               const rows = [...document.querySelectorAll('#screen > .row')];
+               new MutationObserver(changes => changes.forEach(change =>
+                   window.changedRows.add(rows.indexOf(change.target.parentNode) + 1)))
+                 .observe(document.getElementById('screen'),
+                          {subtree: true, characterData: true, childList: true});"""
+        )
+        self.browser.press("R")
+        self.browser.wait_for_screens(expected(*MENU, "R"))
+        self.assertEqual(self.browser.script("return [...window.changedRows]"), [14])
+
+    def test_bells_are_counted(self):
+        self.start_game()
+        script = list(MENU)
+        for keys in [["@Up"], ["@PageDown", "@Down"]]:
+            script += keys
+            self.browser.press(*keys)
+            self.browser.wait_until(
+                "the bells", lambda: self.browser.bells() == expected(*script)["bells"]
+            )
+        self.assertEqual(self.browser.bells(), 3)
+
+    def test_break_ends_the_run_and_a_key_starts_a_fresh_one(self):
+        script = MENU + ["AB", "@Ctrl-C"]
+        self.start_game(script)
+        self.assertIn("*Break*", "".join(self.browser.screen()["rows"]))
+        ended = expected(*script, "@Later", "x")
+        self.assertTrue(ended["ended"])
+        self.browser.press("x")
+        self.browser.wait_for_screens(ended)
+        self.browser.wait_until("the ended state", lambda: self.browser.state() == "ended")
+        self.assertIn("ended", self.browser.status())
+        # "2" starts the new run and is not the game's: "1" then chooses,
+        # at the second poll of a fresh program (seed 20).
+        self.browser.press("2")
+        self.browser.wait_for_screens(expected())
+        self.browser.press("1")
+        fresh = ["1", "RUTH", "@Enter", "12345", "@Enter"]
+        self.browser.press(*fresh[1:])
+        self.browser.wait_for_screens(expected(*fresh, first_key_at_poll=2))
+
+    def test_paste_types_what_a_terminal_would(self):
+        self.start_game()
+        self.browser.cdp(
+            "Browser.grantPermissions",
+            origin=self.server.url.rstrip("/"),
+            permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
+        )
+        pasted = "R\u00e9U\x1bT\x07H\u2603\tX\r\n1234\n"
+        self.browser.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1]);", pasted
+        )
+        self.browser.press("@Ctrl-V")
+        self.browser.wait_for_screens(expected(*MENU, "RUTH", "@Tab", "X", "@Enter", "1234", "@Enter"))
+
+    def test_phone_keyboard_types_through_the_hidden_input(self):
+        self.start_game()
+        box = self.browser.script(
+            "const box = document.getElementById('screen').getBoundingClientRect();"
+            "return {x: box.x + box.width / 2, y: box.y + box.height / 2};"
+        )
+        point = [{"x": box["x"], "y": box["y"]}]
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True)
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.assertEqual(self.browser.script("return document.activeElement.id"), "keyboard")
+        self.browser.cdp("Input.insertText", text="RUTH")
+        self.browser.wait_for_screens(expected(*MENU, "RUTH"))
+        self.browser.cdp("Input.insertText", text="\u00e9 X")
+        self.browser.wait_for_screens(expected(*MENU, "RUTH X"))
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+    def test_menu_does_not_spin(self):
+        self.browser.wait_for_screens(expected())
+        self.browser.cdp("Performance.enable")
+        first = self.task_seconds()
+        start = time.monotonic()
+        time.sleep(10)
+        busy = (self.task_seconds() - first) / (time.monotonic() - start)
+        self.assertLess(busy, 0.05, f"the page kept the main thread busy {busy:.1%} of the time")
+
+    def task_seconds(self):
+        metrics = self.browser.cdp("Performance.getMetrics")["metrics"]
+        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
+    def test_screen_fills_the_window(self):
+        sizes = []
+        for width, height in [(640, 480), (1600, 1000)]:
+            self.browser.driver.set_window_size(width, height)
+            self.browser.wait_until("the resize", lambda: self.fits())
+            sizes.append(self.fits())
+        self.assertGreater(sizes[1]["width"], sizes[0]["width"] * 1.5)
+
+    def fits(self):
+        box = self.browser.script(
+            "const box = document.getElementById('screen').getBoundingClientRect();"
+            "return {width: box.width, height: box.height, right: box.right, bottom: box.bottom,"
+            "        left: box.left, top: box.top, windowWidth: innerWidth,"
+            "        windowHeight: innerHeight};"
+        )
+        inside = box["left"] >= 0 and box["top"] >= 0
+        inside = inside and box["right"] <= box["windowWidth"] and box["bottom"] <= box["windowHeight"]
+        # The largest size: the screen fills the window's width or its height
+        # (less the two lines of text under it).
+        fills = box["width"] > box["windowWidth"] * 0.9 or box["height"] > box["windowHeight"] * 0.7
+        return box if inside and fills else None
+
+
+class HiddenTabTest(PageFixture):
+    """In a browser of its own: after a freeze, Chromium's touch emulation no
+    longer answers, which would hold up the tests that come after."""
+
+    def test_a_hidden_tab_goes_on_where_it_was(self):
+        self.start_game()
+        self.browser.press("RU")
+        # Frozen, as a browser may freeze a tab in the background: no timer
+        # and no event runs until it is woken.
+        self.browser.cdp("Page.setWebLifecycleState", state="frozen")
+        time.sleep(1)
+        self.browser.cdp("Page.setWebLifecycleState", state="active")
+        self.browser.press("TH", "@Enter")
+        self.browser.wait_for_screens(expected(*NAME))
+
+
+class FailureTest(unittest.TestCase):
+    def test_a_module_that_cannot_load_is_told_on_the_page(self):
+        site = tempfile.mkdtemp(prefix="numbra-site-")
+        try:
+            for name in ["index.html", "numbra.js"]:
+                shutil.copy(os.path.join(os.environ["NUMBRA_SITE"], name), site)
+            server = Server(site)
+            try:
+                browser = Browser()
+                try:
+                    browser.open(server.url)
+                    browser.wait_until("the failure", lambda: browser.state() == "failed")
+                    self.assertIn("could not be loaded", browser.status())
+                finally:
+                    browser.quit()
+            finally:
+                server.stop()
+        finally:
+            shutil.rmtree(site)
+
+
+if __name__ == "__main__":
+    unittest.main()
