@@ -7,6 +7,7 @@
 #
 #   ./play --version   installs what ./play needs, builds the game, starts it
 #   ./run-tests        installs what the tests need, builds, runs every test
+#   ./play --version   once more: installs nothing, builds nothing
 #   ./play --web       (once ./play has it) must print a http://127.0.0.1:PORT/
 #                      address whose page and .wasm file answer
 #
@@ -28,6 +29,9 @@
 #   --mirror URL   the Debian mirror (default: the one this machine's apt uses)
 #   --new-base     make DIR/base again with debootstrap
 #   --no-cache     do not share DIR/apt-archives: every package is downloaded
+#   --ci           then also .ci/run, on a fresh machine of its own: every
+#                  other script's installing too (benchmarks, fuzzing, the
+#                  package, memcheck); some ten minutes more
 #   --web-timeout SECONDS  how long ./play --web may take to print its
 #                  address, its first build included (default 1800)
 #
@@ -56,6 +60,7 @@ mirror=
 security_mirror=
 new_base=
 use_cache=1
+with_ci=
 web_timeout=1800
 dir=
 
@@ -66,6 +71,7 @@ while [ $# -gt 0 ]; do
     --mirror) mirror="${2:?--mirror needs a URL}"; shift 2 ;;
     --new-base) new_base=1; shift ;;
     --no-cache) use_cache=; shift ;;
+    --ci) with_ci=1; shift ;;
     --web-timeout)
       web_timeout="${2:?--web-timeout needs seconds}"
       [[ $web_timeout =~ ^[1-9][0-9]*$ ]] || usage
@@ -105,6 +111,7 @@ if [ -z "${NUMBRA_FRESH_CHECK_INSIDE-}" ]; then
   [ -z "$mirror" ] || args+=(--mirror "$mirror")
   [ -z "$new_base" ] || args+=(--new-base)
   [ -n "$use_cache" ] || args+=(--no-cache)
+  [ -z "$with_ci" ] || args+=(--ci)
   exec unshare --mount --propagation private --pid --fork --mount-proc \
     "$script_dir/$(basename "${BASH_SOURCE[0]}")" "${args[@]}" "$dir"
 fi
@@ -293,6 +300,16 @@ clone_commit() {
   step_end ok "$(git -C "$machine/root/numbra" log -1 --format='%h %s')"
 }
 
+# A fresh machine with the clone in it and its mounts made, after undoing
+# the previous one's.
+fresh_machine() {
+  stop_machine_processes
+  unmount_all
+  make_machine
+  clone_commit
+  mount_machine
+}
+
 mount_machine() {
   mount_in "$machine/proc" -t proc proc
   mount_in "$machine/sys" -t sysfs -o ro,nosuid,nodev,noexec sysfs
@@ -327,7 +344,7 @@ run_step() {
   step_begin "$name"
   local before after added status=0
   before="$(installed_packages)"
-  in_machine "cd /root/numbra && $command" 2>&1 | tee "$log" | sed 's/^/  | /' >&2 || status=$?
+  in_machine "cd /root/numbra && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 || status=$?
   after="$(installed_packages)"
   added="$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))"
   printf '%s\n' "$added" | sed '/^$/d' >"$logs/$3.packages"
@@ -449,9 +466,13 @@ mkdir -p "$logs"
 rm -f "$logs"/*.log "$logs"/*.packages
 say "checking commit $commit of $repo"
 make_base
-make_machine
-clone_commit
-mount_machine
+fresh_machine
 run_step "./play --version (installs what ./play needs, builds the game)" "nice ./play --version" play-version
 run_step "./run-tests (installs what the tests need, builds, runs every test)" "nice ./run-tests" run-tests
+run_step "./play --version again (installs nothing, builds nothing)" \
+  "out=\$(./play --version 2>&1); printf '%s\\n' \"\$out\"; [ \"\$out\" = \"\$(build/numbra --version)\" ]" play-again
 check_web
+if [ -n "$with_ci" ]; then
+  fresh_machine
+  run_step ".ci/run (on a fresh machine of its own)" "nice .ci/run" ci
+fi
