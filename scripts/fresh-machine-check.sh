@@ -416,48 +416,62 @@ check_web() {
 
 # Fetches the page from inside the machine, finds the .wasm it loads (named
 # in the page or in one of its scripts) and fetches that too; the .wasm must
-# begin with the WebAssembly magic number.
+# begin with the WebAssembly magic number. It fetches with curl or python3,
+# whichever the machine has by then, or else with bash's own /dev/tcp.
 fetch_page_and_wasm() {
-  local url="$1"
-  if [ -x "$machine/usr/bin/python3" ]; then
-    setsid --wait chroot "$machine" /usr/bin/python3 -c '
-import re, sys, urllib.parse, urllib.request
-base = sys.argv[1]
-def get(url):
-    with urllib.request.urlopen(url, timeout=30) as reply:
-        print(f"{reply.status} {url} ({reply.headers.get_content_type()})")
-        return reply.read()
-page = get(base).decode("utf-8", "replace")
-texts = [page]
-for src in re.findall(r"<script[^>]*\bsrc=[\"\x27]([^\"\x27]+)", page):
-    texts.append(get(urllib.parse.urljoin(base, src)).decode("utf-8", "replace"))
-names = [n for t in texts for n in re.findall(r"[\w./-]+\.wasm\b", t)]
-if not names:
-    sys.exit("no .wasm named in the page or its scripts")
-wasm = get(urllib.parse.urljoin(base, names[0]))
-if wasm[:4] != b"\0asm":
-    sys.exit(f"{names[0]} is not WebAssembly ({len(wasm)} bytes)")
-print(f"{names[0]}: {len(wasm)} bytes of WebAssembly")
-' "$url" </dev/null 2>&1
-  elif [ -x "$machine/usr/bin/curl" ]; then
-    in_machine "
-      set -e
-      curl -fsS -o /tmp/page.html -w '%{http_code} $url\n' '$url'
-      name=\$(grep -o -m1 -E '[A-Za-z0-9_./-]+\.wasm' /tmp/page.html || true)
-      for src in \$(grep -o -E '<script[^>]*src=\"[^\"]+' /tmp/page.html | sed 's/.*src=\"//'); do
-        [ -n \"\$name\" ] && break
-        curl -fsS -o /tmp/script.js '$url'\"\$src\"
-        name=\$(grep -o -m1 -E '[A-Za-z0-9_./-]+\.wasm' /tmp/script.js || true)
-      done
-      [ -n \"\$name\" ] || { echo 'no .wasm named in the page or its scripts'; exit 1; }
-      curl -fsS -o /tmp/page.wasm -w '%{http_code} $url'\"\$name\"'\n' '$url'\"\${name#/}\"
-      [ \"\$(head -c 4 /tmp/page.wasm | od -An -c | tr -d ' ')\" = '\\0asm' ] || { echo \"\$name is not WebAssembly\"; exit 1; }
-      echo \"\$name: \$(wc -c </tmp/page.wasm) bytes of WebAssembly\"
-    " 2>&1
+  cat >"$machine/tmp/fetch-web.sh" <<'EOF'
+set -euo pipefail
+base="$1"
+work="$(mktemp -d)"
+get() {
+  local url="$1" out="$2"
+  if command -v curl >/dev/null; then
+    curl -fsS --max-time 30 -o "$out" -w "%{http_code} $url (curl)\n" "$url"
+  elif command -v python3 >/dev/null; then
+    python3 -c '
+import sys, urllib.request
+with urllib.request.urlopen(sys.argv[1], timeout=30) as reply:
+    open(sys.argv[2], "wb").write(reply.read())
+    print(reply.status, sys.argv[1], "(python3)")' "$url" "$out"
   else
-    echo "neither python3 nor curl is in the machine to fetch the page with"
-    return 1
+    local hostport="${url#http://}"
+    hostport="${hostport%%/*}"
+    exec 3<>"/dev/tcp/${hostport%:*}/${hostport##*:}"
+    printf 'GET /%s HTTP/1.0\r\nHost: %s\r\n\r\n' "${url#http://"$hostport"/}" "$hostport" >&3
+    timeout 30 cat <&3 >"$out.reply"
+    exec 3<&-
+    local status header
+    status="$(head -n 1 "$out.reply" | tr -d '\r')"
+    header="$(sed -n '1,/^\r$/p' "$out.reply" | wc -c)"
+    tail -c "+$((header + 1))" "$out.reply" >"$out"
+    echo "$status $url (bash /dev/tcp)"
+    [[ $status =~ ^HTTP/[0-9.]+\ 200 ]]
   fi
+}
+# A name in the page, relative to the page's address.
+address_of() {
+  local name="${1#./}"
+  case "$name" in
+    http://* | https://*) echo "$name" ;;
+    *) echo "$base${name#/}" ;;
+  esac
+}
+get "$base" "$work/page"
+wasm="$(grep -a -o -m1 -E '[A-Za-z0-9_./-]+\.wasm\b' "$work/page" | head -n 1 || true)"
+if [ -z "$wasm" ]; then
+  for src in $(grep -a -o -E '<script[^>]*src="[^"]+' "$work/page" | sed 's/.*src="//'); do
+    get "$(address_of "$src")" "$work/script"
+    wasm="$(grep -a -o -m1 -E '[A-Za-z0-9_./-]+\.wasm\b' "$work/script" | head -n 1 || true)"
+    [ -z "$wasm" ] || break
+  done
+fi
+[ -n "$wasm" ] || { echo "no .wasm is named in the page or its scripts"; exit 1; }
+get "$(address_of "$wasm")" "$work/wasm"
+magic="$(head -c 4 "$work/wasm" | od -An -tx1 | tr -d ' \n')"
+[ "$magic" = 0061736d ] || { echo "$wasm is not WebAssembly (it begins with $magic)"; exit 1; }
+echo "$wasm: $(wc -c <"$work/wasm") bytes of WebAssembly"
+EOF
+  in_machine "bash /tmp/fetch-web.sh '$1'" 2>&1
 }
 
 # ---------------------------------------------------------------------------
