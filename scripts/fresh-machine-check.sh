@@ -91,6 +91,19 @@ done
 # ---------------------------------------------------------------------------
 # Outside the namespaces: check the arguments, then start again inside them.
 
+# unshare itself ignores INT and TERM: they go on to the check inside it,
+# which cleans up and says how far it got (if it cannot be found, unshare's
+# end sends it a TERM).
+forward_to_inner_check() {
+  local inner
+  inner="$(cat "/proc/$unshare_pid/task/$unshare_pid/children" 2>/dev/null)"
+  if [ -n "$inner" ]; then
+    kill -TERM "$inner" 2>/dev/null || true
+  else
+    kill -KILL "$unshare_pid" 2>/dev/null || true
+  fi
+}
+
 if [ -z "${NUMBRA_FRESH_CHECK_INSIDE-}" ]; then
   [ "$(id -u)" = 0 ] || die "needs root (debootstrap, chroot and mounts)"
   command -v debootstrap >/dev/null || die "needs debootstrap (apt-get install debootstrap)"
@@ -112,8 +125,16 @@ if [ -z "${NUMBRA_FRESH_CHECK_INSIDE-}" ]; then
   [ -z "$new_base" ] || args+=(--new-base)
   [ -n "$use_cache" ] || args+=(--no-cache)
   [ -z "$with_ci" ] || args+=(--ci)
-  exec unshare --mount --propagation private --pid --fork --mount-proc \
-    "$script_dir/$(basename "${BASH_SOURCE[0]}")" "${args[@]}" "$dir"
+  unshare --mount --propagation private --pid --fork --mount-proc --kill-child=TERM \
+    "$script_dir/$(basename "${BASH_SOURCE[0]}")" "${args[@]}" "$dir" &
+  unshare_pid=$!
+  trap forward_to_inner_check INT TERM HUP
+  status=0
+  while kill -0 "$unshare_pid" 2>/dev/null; do
+    status=0
+    wait "$unshare_pid" || status=$?
+  done
+  exit "$status"
 fi
 
 commit="$NUMBRA_FRESH_CHECK_COMMIT"
@@ -201,7 +222,8 @@ unmount_all() {
 
 cleanup() {
   local status=$?
-  trap - EXIT INT TERM
+  trap - EXIT
+  trap '' INT TERM HUP
   [ -z "${web_pid-}" ] || kill -- "-$web_pid" 2>/dev/null || true
   stop_machine_processes
   unmount_all
@@ -212,6 +234,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # Nothing may be mounted under a directory that is about to be removed.
 mounts_under() {
@@ -344,7 +367,9 @@ run_step() {
   step_begin "$name"
   local before after added status=0
   before="$(installed_packages)"
-  in_machine "cd /root/numbra && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 || status=$?
+  # In the background, so that a signal stops the check at once.
+  in_machine "cd /root/numbra && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 &
+  wait $! || status=$?
   after="$(installed_packages)"
   added="$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))"
   printf '%s\n' "$added" | sed '/^$/d' >"$logs/$3.packages"
@@ -405,8 +430,9 @@ check_web() {
   local added
   added="$(comm -13 <(printf '%s\n' "$before") <(installed_packages) | sed '/^$/d')"
   printf '%s\n' "$added" >"$logs/play-web.packages"
-  local note
-  note="address after ${waited}s: $url; installed $(printf '%s' "$added" | grep -c . || true) packages"
+  local asked note
+  asked="$(sed -n 's/^numbra: installing the missing packages with apt-get: //p' "$log" | tr '\n' ' ')"
+  note="address after ${waited}s: $url; installed ${asked:-nothing announced }-> $(printf '%s' "$added" | grep -c . || true) packages with dependencies ($logs/play-web.packages)"
   if [ "$status" != 0 ]; then
     step_end FAILED "$note; the page or its .wasm did not answer"
     die "the page or its .wasm at $url did not answer"
@@ -484,7 +510,7 @@ fresh_machine
 run_step "./play --version (installs what ./play needs, builds the game)" "nice ./play --version" play-version
 run_step "./run-tests (installs what the tests need, builds, runs every test)" "nice ./run-tests" run-tests
 run_step "./play --version again (installs nothing, builds nothing)" \
-  "out=\$(./play --version 2>&1); printf '%s\\n' \"\$out\"; [ \"\$out\" = \"\$(build/numbra --version)\" ]" play-again
+  "out=\$(./play --version 2>&1); printf '%s\\n' \"\$out\"; ! grep -q '^numbra: ' <<<\"\$out\"" play-again
 check_web
 if [ -n "$with_ci" ]; then
   fresh_machine
