@@ -8,7 +8,7 @@ SOURCES = $(shell find src bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/
 # PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
 PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e memcheck bench fuzz readme format format-check clean install uninstall package
+.PHONY: all play test unit asan e2e memcheck emscripten bench fuzz readme format format-check clean install uninstall package
 
 # The game and the unit tests, in build/.
 all:
@@ -43,6 +43,11 @@ e2e: all
 # game in tmux for two short sessions; any error or leak fails it.
 memcheck:
 	scripts/memcheck.sh
+
+# The console and the game built with em++, the browser's compiler, in
+# build/emscripten: they must compile there unchanged.
+emscripten:
+	scripts/emscripten-check.sh
 
 # The benchmarks, in a build of their own (build/bench); the figures go to
 # bench/results.txt. bench/run --quick is the brief run CI makes.

@@ -1,5 +1,5 @@
-// The engine benchmark: whole games played on the headless platform by a
-// scripted player, for a book game and a one-word game, each in a short and a
+// The engine benchmark: whole games played on the headless platform by the
+// scripted player of the tests, for a book game and a one-word game, each in a short and a
 // long game. It reports whole games per second and the cost of one more guess
 // (its board row, its question and the typed answer), which the two lengths
 // give by their difference.
@@ -16,9 +16,14 @@
 #include <vector>
 
 #include "result_line.h"
-#include "scripted_player.h"
+#include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 namespace {
+
+using numbra::test_support::HeadlessPlatform;
+using numbra::test_support::ScriptedPlayer;
 
 constexpr int BookGame = 1;     // OLD TESTAMENT BOOKS NUMBRA I
 constexpr int OneWordGame = 7;  // BIBLE WHO IS IT NUMBRA
@@ -28,12 +33,34 @@ constexpr int LongGameGuesses = 16;
 // Whole games a second that the engine should reach: tens of thousands.
 constexpr double GamesPerSecondTarget = 10000;
 
+// Plays one whole game from program start to the play-again question, the
+// menu key arriving at the given poll, and says whether it was won in the
+// given number of guesses: every guess before the last a near miss, the last
+// the secret. No pictures of the screen are kept: they are not the engine's
+// work.
+bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll) {
+  HeadlessPlatform platform;
+  numbra::Console console(platform);
+  numbra::Program program(console);
+  platform.PressAtPoll(std::to_string(game), menuPoll);
+  ScriptedPlayer player(platform, program);
+  player.name = "BENCH PLAYER";
+  player.nearMisses = guesses - 1;
+  player.keepsSeen = false;
+  try {
+    numbra::RunProgram(program);
+  } catch (const numbra::test_support::ScriptEnded&) {
+  }
+  return player.GuessesTyped() == guesses &&
+         console.GetScreen().Row(23).starts_with(" YOU GUESSED IT IN");
+}
+
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
   for (auto _ : state) {
     // A different poll of the menu key seeds a different game each time.
-    const bool won = numbra::bench::PlayWholeGame(game, guesses, 1 + played % 16);
+    const bool won = PlayWholeGame(game, guesses, 1 + played % 16);
     ++played;
     if (!won) {
       state.SkipWithError("the scripted game did not end in a win");

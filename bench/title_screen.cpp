@@ -1,9 +1,11 @@
 #include "title_screen.h"
 
-#include "console/headless_platform.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
 
 namespace numbra::bench {
+
+using test_support::HeadlessPlatform;
 
 std::vector<std::string> TitleScreenRows() {
   HeadlessPlatform platform;

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/terminal_key_codes.h"
-#include "console/terminal_key_reader.h"
-#include "console/terminal_keys.h"
 #include "known_keys.h"
 #include "shown.h"
+#include "terminal/terminal_key_codes.h"
+#include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_keys.h"
 
 namespace numbra {
 namespace {

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "console/key_code_list.h"
 #include "console/keys.h"
-#include "console/terminal_key_reader.h"
-#include "console/terminal_keys.h"
 #include "known_keys.h"
 #include "shown.h"
+#include "terminal/key_code_list.h"
+#include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_keys.h"
 
 namespace numbra {
 namespace {

@@ -22,14 +22,18 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/headless_platform.h"
 #include "console/keys.h"
 #include "console/program_end.h"
 #include "questions/before_move_question.h"
 #include "shell/game_flow.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // Keep each run small, so that the fuzzer gets through many of them.

@@ -31,6 +31,8 @@ declare -A NUMBRA_PACKAGES=(
   [memcheck]="valgrind"
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
   [fuzz]="clang libclang-rt-dev"
+  # the browser's compiler, em++, that the console and the game must build with
+  [emscripten]="emscripten"
 )
 
 numbra_say() {

@@ -34,8 +34,9 @@ else
 fi
 if [ ! -x "$copy/play" ] || [ -e "$copy/build" ]; then fail "the copy of the sources is not a fresh one"; fi
 
-# Sorted first among the sources, so it is compiled first.
-printf '%s\n' '#error "deliberately broken: the play check wants a failing build"' >"$copy/src/aaa_broken.cpp"
+# The console is the first library the game is built from, so its first
+# source is among the first compiled.
+printf '%s\n' '#error "deliberately broken: the play check wants a failing build"' >>"$copy/src/console/console.cpp"
 
 status=0
 # One job, so that make stops at the broken file.

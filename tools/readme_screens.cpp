@@ -2,11 +2,18 @@
 
 #include <stdexcept>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 namespace numbra::tools {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::PromptSeen;
+using test_support::ScriptedPlayer;
+using test_support::ScriptEnded;
+
 namespace {
 
 constexpr const char* ChoicePrompt = "INPUT GAME CHOICE NUMBER";

@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "console/headless_platform.h"
 #include "console/keys.h"
 #include "console/text.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 const std::string HitAnyKey = "Hit any key to return to system";

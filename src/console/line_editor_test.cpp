@@ -5,10 +5,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "console/key_script.h"
 #include "console/keys.h"
+#include "testing/key_script.h"
 
 namespace numbra {
+
+using test_support::Script;
+
 namespace {
 
 LineEditor EditorAfter(const std::vector<std::string>& script) {

@@ -6,11 +6,16 @@
 #include <map>
 #include <vector>
 
-#include "console/headless_platform.h"
-#include "console/key_script.h"
 #include "console/keys.h"
+#include "testing/headless_platform.h"
+#include "testing/key_script.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Script;
+using test_support::ScriptEnded;
+
 namespace {
 
 std::string Padded(const std::string& text) {

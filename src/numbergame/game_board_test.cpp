@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
 #include "numbergame/guess_loop.h"
-#include "numbergame/screen_picture.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
 
 namespace numbra {
+
+using test_support::FillScreen;
+using test_support::HeadlessPlatform;
+using test_support::Picture;
+
 namespace {
 
 class GameBoard : public testing::Test {

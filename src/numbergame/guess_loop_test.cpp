@@ -4,12 +4,18 @@
 
 #include <string>
 
-#include "console/headless_platform.h"
 #include "numbergame/game_board.h"
-#include "numbergame/screen_picture.h"
 #include "questions/question_tables.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
 
 namespace numbra {
+
+using test_support::FillScreen;
+using test_support::HeadlessPlatform;
+using test_support::Picture;
+using test_support::ScriptEnded;
+
 namespace {
 
 std::string Blanks(int count) {

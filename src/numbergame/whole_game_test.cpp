@@ -2,12 +2,19 @@
 // menu key to the play-again question.
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "numbergame/secret_number.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::PromptSeen;
+using test_support::ScriptedPlayer;
+using test_support::ScriptEnded;
+
 namespace {
 
 class WholeGame : public testing::Test {

@@ -5,24 +5,11 @@
 #include "console/line_input.h"
 #include "console/random.h"
 #include "questions/question_tables.h"
+#include "shell/game_catalogue.h"
 #include "shell/screen_subroutines.h"
 
 namespace numbra {
 namespace {
-
-// Games 1, 3 and 5 ask for the book after the one named, games 2, 4 and 6 for
-// the book before it; games 7, 8 and 9 ask a clue answered in one word.
-enum class QuestionForm { BookFollows, BookPrecedes, OneWord };
-
-QuestionForm FormOfGame(float game) {
-  if (game == 1 || game == 3 || game == 5) return QuestionForm::BookFollows;
-  if (game == 2 || game == 4 || game == 6) return QuestionForm::BookPrecedes;
-  return QuestionForm::OneWord;
-}
-
-// A one-word game keeps its questions in column GameNumber - 4 and their
-// answers in column GameNumber.
-constexpr float QuestionColumnOffset = 4;
 
 // Rows 20 to 22: the player's name, the reminder and the question line.
 void ShowQuestion(Program& program) {
@@ -34,16 +21,15 @@ void ShowQuestion(Program& program) {
   console.PrintText(",", true);
   console.PrintText(" BEFORE YOUR MOVE IS PRINTED ON THE GAME BOARD YOU MUST ANSWER THE FOLLOWING:",
                     true);
-  const QuestionForm form = FormOfGame(state.GameNumber);
-  if (form == QuestionForm::OneWord) {
+  const Game& game = GameNumbered(state.GameNumber);
+  if (game.question == QuestionKind::OneWord) {
     console.PrintText(" IN ONE WORD, ", false);
-    console.PrintText(
-        QuestionCell(state.Grid, state.GameNumber - QuestionColumnOffset, state.QuestionRow), true);
+    console.PrintText(QuestionCell(state.Grid, game.questionColumn, state.QuestionRow), true);
     return;
   }
   console.PrintText(" WHAT IS THE BIBLE BOOK", false);
-  console.PrintText(form == QuestionForm::BookFollows ? " THAT FOLLOWS " : " THAT PRECEEDS ",
-                    false);
+  console.PrintText(
+      game.question == QuestionKind::BookFollows ? " THAT FOLLOWS " : " THAT PRECEEDS ", false);
   console.PrintText(QuestionCell(state.Grid, state.BookColumn, state.QuestionRow), false);
   console.PrintText("?", true);
 }
@@ -62,15 +48,16 @@ void ShowTryAgain(Program& program) {
 }  // namespace
 
 const std::string& RightAnswer(const ProgramState& state) {
-  switch (FormOfGame(state.GameNumber)) {
-    case QuestionForm::BookFollows:
+  const Game& game = GameNumbered(state.GameNumber);
+  switch (game.question) {
+    case QuestionKind::BookFollows:
       return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow + 1);
-    case QuestionForm::BookPrecedes:
+    case QuestionKind::BookPrecedes:
       return QuestionCell(state.Grid, state.BookColumn, state.QuestionRow - 1);
-    case QuestionForm::OneWord:
+    case QuestionKind::OneWord:
       break;
   }
-  return QuestionCell(state.Grid, state.GameNumber, state.QuestionRow);
+  return QuestionCell(state.Grid, game.questionColumn + AnswerColumnOffset, state.QuestionRow);
 }
 
 void PickQuestionRow(Program& program) {
@@ -79,18 +66,13 @@ void PickQuestionRow(Program& program) {
   // and drawn again, so every row of the range stays equally likely.
   for (;;) {
     float row = Floor(static_cast<double>(program.random.NextRandom()) * 39) + 2;
-    if (state.BookColumn == 1) {
-      state.QuestionRow = row;
-      return;
+    if (state.BookColumn == OldTestamentColumn || state.BookColumn == NewTestamentColumn) {
+      // The book named has a book before it and one after it.
+      if (row >= LastRowOfColumn(state.BookColumn)) continue;
+    } else {
+      row = row - 1;
+      if (row > LastRowOfColumn(GameNumbered(state.GameNumber).questionColumn)) continue;
     }
-    if (state.BookColumn == 2) {
-      if (row > 28) continue;
-      state.QuestionRow = row;
-      return;
-    }
-    row = row - 1;
-    if (state.GameNumber != 7 && row > 18) continue;
-    if (row > 36) continue;
     state.QuestionRow = row;
     return;
   }
@@ -99,7 +81,7 @@ void PickQuestionRow(Program& program) {
 void AskBeforeMoveQuestion(Program& program) {
   ProgramState& state = program.state;
   Console& console = program.console;
-  if (state.GameNumber == 5 || state.GameNumber == 6) {
+  if (GameNumbered(state.GameNumber).books == BookList::DrawnPerQuestion) {
     state.BookColumn = Floor(static_cast<double>(program.random.NextRandom()) * 2) + 1;
   }
   PickQuestionRow(program);

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "console/headless_platform.h"
 #include "questions/question_tables.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // A condition on one random draw v, 0 <= v < 1.

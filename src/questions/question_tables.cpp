@@ -10,9 +10,7 @@ namespace numbra {
 namespace {
 
 // The last row of columns 1 to 5 (both book lists, who, where, what).
-constexpr std::array<float, 5> LastRowOfColumn = {41, 29, 36, 18, 18};
-constexpr float FirstQuestionColumn = 3;
-constexpr float AnswerColumnOffset = 4;
+constexpr std::array<float, 5> LastRows = {41, 29, 36, 18, 18};
 
 int GridIndex(float value, int size) {
   const int index = RoundToInteger(value);
@@ -24,14 +22,18 @@ int GridIndex(float value, int size) {
 
 void LoadQuestionTables(ProgramState& state) {
   for (float column = 1; column <= 5; ++column) {
-    const float lastRow = LastRowOfColumn[RoundToInteger(column) - 1];
+    const float lastRow = LastRowOfColumn(column);
     for (float row = 1; row <= lastRow; ++row) {
       QuestionCell(state.Grid, column, row) = ReadQuestionData(state);
-      if (column >= FirstQuestionColumn) {
+      if (column >= WhoColumn) {
         QuestionCell(state.Grid, column + AnswerColumnOffset, row) = ReadQuestionData(state);
       }
     }
   }
+}
+
+float LastRowOfColumn(float column) {
+  return LastRows[GridIndex(column - 1, static_cast<int>(LastRows.size()))];
 }
 
 std::string& QuestionCell(QuestionGrid& grid, float column, float row) {

@@ -4,7 +4,7 @@
 #include "console/text.h"
 #include "numbergame/guess_loop.h"
 #include "questions/question_tables.h"
-#include "shell/game_titles.h"
+#include "shell/game_catalogue.h"
 #include "shell/screen_subroutines.h"
 
 namespace numbra {
@@ -62,7 +62,10 @@ FlowStep TitleScreen(Program& program) {
   console.TabTo(24);
   console.PrintText(CreditTown, true);
   DrawFrame(program);
-  for (const MenuLine& line : MenuLines) PrintAt(program, line.row, line.column, line.text);
+  for (const Game& game : Games) {
+    PrintAt(program, game.menuLine.row, game.menuLine.column, game.menuLine.text);
+  }
+  PrintAt(program, ExitMenuLine.row, ExitMenuLine.column, ExitMenuLine.text);
   return FlowStep::MenuLoop;
 }
 
@@ -89,7 +92,7 @@ FlowStep MenuLoop(Program& program) {
 
 FlowStep EnterGame(Program& program) {
   const float game = program.state.GameNumber;
-  if (game < 1 || game > 9) return FlowStep::MenuLoop;
+  if (game < 1 || game > static_cast<float>(Games.size())) return FlowStep::MenuLoop;
   ClearThroughPlaceCursor(program);
   DrawFrame(program);
   return FlowStep::GameEntry;
@@ -99,12 +102,12 @@ FlowStep GameEntry(Program& program) {
   ProgramState& state = program.state;
   // The reset below clears GameNumber, so the entry keeps its own number.
   const float game = state.GameNumber;
-  const GameTitle& title = GameTitles[RoundToInteger(game) - 1];
-  if (title.bookColumn != 0) state.BookColumn = title.bookColumn;
-  state.CursorColumn = title.column - 1;
+  const Game& entry = GameNumbered(game);
+  if (entry.books == BookList::Fixed) state.BookColumn = entry.bookColumn;
+  state.CursorColumn = entry.titleColumn - 1;
   state.CursorRow = 3;
   PlaceCursor(program);
-  program.console.PrintText(title.text, true);
+  program.console.PrintText(entry.title, true);
   PrintEmptyLines(program.console, 3);
   GameStart(program);
   ResetProgramState(program.state);

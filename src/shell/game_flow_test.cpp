@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "console/headless_platform.h"
 #include "console/keys.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::ScriptEnded;
+
 namespace {
 
 // Pictures of the screen: one line per row, "NN|" and then the row's cells from

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "console/headless_platform.h"
 #include "shell/program.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+
 namespace {
 
 TEST(ProgramState, ResetClearsEveryKindOfValueAndLeavesConsoleAndRandomAlone) {

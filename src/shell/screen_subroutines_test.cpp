@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "console/headless_platform.h"
+#include "testing/headless_platform.h"
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+
 namespace {
 
 class ScreenSubroutinesTest : public testing::Test {

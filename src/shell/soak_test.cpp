@@ -19,9 +19,9 @@
 #include <new>
 #include <string>
 
-#include "console/headless_platform.h"
-#include "numbergame/scripted_player.h"
 #include "shell/game_flow.h"
+#include "testing/headless_platform.h"
+#include "testing/scripted_player.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -39,6 +39,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace numbra {
+
+using test_support::HeadlessPlatform;
+using test_support::Prompt;
+using test_support::ScriptedPlayer;
+
 namespace {
 
 #ifdef NUMBRA_UNDER_ASAN

@@ -1,0 +1,87 @@
+// The nine games: everything that tells one from another, in one table read
+// by the title screen, the game entry and the questions. Game k is
+// Games[k - 1], and its menu key is its digit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "console/program_end.h"
+#include "console/random.h"
+#include "questions/question_tables.h"
+
+namespace numbra {
+
+// Row and column are 1-based screen positions of the line's first character.
+struct MenuLine {
+  const char* text;
+  float row;
+  float column;
+};
+
+// What a game asks before each guess.
+enum class QuestionKind {
+  BookFollows,   // the book after the one named
+  BookPrecedes,  // the book before the one named
+  OneWord,       // a clue, answered in one word
+};
+
+// Where a book game's books come from.
+enum class BookList {
+  None,              // a one-word game
+  Fixed,             // the one in bookColumn, set by the game's entry
+  DrawnPerQuestion,  // either list, drawn anew for each question
+};
+
+struct Game {
+  MenuLine menuLine;
+  // Stands on row 4, inside the frame, from its column on.
+  const char* title;
+  float titleColumn;
+  QuestionKind question;
+  BookList books;
+  // The question grid's column of a fixed book list, or 0.
+  float bookColumn;
+  // The question grid's column of a one-word game's clues, or 0; the answers
+  // stand AnswerColumnOffset columns further on.
+  float questionColumn;
+};
+
+// One row a game: its menu line, its title, what it asks and from where.
+// clang-format off
+inline constexpr std::array<Game, 9> Games{{
+    {{"1 OLD TESTAMENT BOOKS I",    9,  9}, "OLD TESTAMENT BOOKS NUMBRA I",  26,
+     QuestionKind::BookFollows,  BookList::Fixed,            OldTestamentColumn, 0},
+    {{"2 OLD TESTAMENT BOOKS II",   11, 9}, "OLD TESTAMENT BOOKS NUMBRA II", 26,
+     QuestionKind::BookPrecedes, BookList::Fixed,            OldTestamentColumn, 0},
+    {{"3 NEW TESTAMENT BOOKS I",    13, 9}, "NEW TESTAMENT BOOKS NUMBRA I",  30,
+     QuestionKind::BookFollows,  BookList::Fixed,            NewTestamentColumn, 0},
+    {{"4 NEW TESTAMENT BOOKS II",   15, 9}, "NEW TESTAMENT BOOKS NUMBRA II", 26,
+     QuestionKind::BookPrecedes, BookList::Fixed,            NewTestamentColumn, 0},
+    {{"5 BIBLE BOOKS NUMBRA I",     17, 9}, "BIBLE BOOKS NUMBRA I",          30,
+     QuestionKind::BookFollows,  BookList::DrawnPerQuestion, 0,                  0},
+    {{"6 BIBLE BOOKS NUMBRA II",    9, 47}, "BIBLE BOOKS NUMBRA II",         26,
+     QuestionKind::BookPrecedes, BookList::DrawnPerQuestion, 0,                  0},
+    {{"7 BIBLE WHO IS IT NUMBRA",   11, 47}, "BIBLE WHO IS IT NUMBRA",       29,
+     QuestionKind::OneWord,      BookList::None,             0,                  WhoColumn},
+    {{"8 BIBLE WHERE IS IT NUMBRA", 13, 47}, "BIBLE WHERE IS IT NUMBRA",     26,
+     QuestionKind::OneWord,      BookList::None,             0,                  WhereColumn},
+    {{"9 BIBLE WHAT IS IT NUMBRA",  15, 47}, "BIBLE WHAT IS IT NUMBRA",      26,
+     QuestionKind::OneWord,      BookList::None,             0,                  WhatColumn},
+}};
+// clang-format on
+
+// The menu's last line, under the games of the second column.
+inline constexpr MenuLine ExitMenuLine{"0 EXIT TO QBASIC", 17, 47};
+
+// The game with that number, 1 to 9. The menu lets no other through; any
+// other is a fatal "Subscript out of range", as the question grid's are.
+inline const Game& GameNumbered(float number) {
+  const int index = RoundToInteger(number) - 1;
+  if (index < 0 || index >= static_cast<int>(Games.size())) {
+    throw FatalError{"Subscript out of range", "Games"};
+  }
+  return Games[static_cast<std::size_t>(index)];
+}
+
+}  // namespace numbra

@@ -1,0 +1,208 @@
+#include "terminal/terminal_keys.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "console/keys.h"
+#include "terminal/terminal_key_codes.h"
+#include "terminal/terminal_key_reader.h"
+
+namespace numbra {
+namespace {
+
+TEST(KeyTable, BytesBecomeCharacterKeysInTheCaseTyped) {
+  const KeyTable table;
+  EXPECT_EQ(table.TextFor('y'), "y");
+  EXPECT_EQ(table.TextFor('Y'), "Y");
+  EXPECT_EQ(table.TextFor(' '), " ");
+  EXPECT_EQ(table.TextFor('~'), "~");
+}
+
+TEST(KeyTable, ControlBytesKeepTheirCodes) {
+  const KeyTable table;
+  EXPECT_EQ(table.TextFor(13), keys::Enter);
+  EXPECT_EQ(table.TextFor(9), keys::Tab);
+  EXPECT_EQ(table.TextFor(27), keys::Escape);
+  EXPECT_EQ(table.TextFor(3), keys::CtrlC);
+  EXPECT_EQ(table.TextFor(10), keys::Ctrl('J'));
+  EXPECT_EQ(table.TextFor(8), keys::Backspace);
+  // The Backspace key of most terminals sends DEL.
+  EXPECT_EQ(table.TextFor(127), keys::Backspace);
+}
+
+TEST(KeyTable, DropsWhatIsNoKeyOfTheGame) {
+  const KeyTable table;
+  EXPECT_EQ(table.TextFor(0), std::nullopt);
+  EXPECT_EQ(table.TextFor(0xe9), std::nullopt);
+  EXPECT_EQ(table.TextFor(KEY_RESIZE), std::nullopt);
+  EXPECT_EQ(table.TextFor(KEY_MOUSE), std::nullopt);
+  EXPECT_EQ(table.TextFor(KEY_F(13)), std::nullopt);
+}
+
+TEST(KeyTable, SpecialKeysGiveTheirScanCodes) {
+  const KeyTable table;
+  EXPECT_EQ(table.TextFor(KEY_LEFT), keys::Left);
+  EXPECT_EQ(table.TextFor(KEY_DC), keys::Delete);
+  EXPECT_EQ(table.TextFor(KEY_IC), keys::Insert);
+  EXPECT_EQ(table.TextFor(KEY_F(1)), keys::Function(1));
+  EXPECT_EQ(table.TextFor(KEY_F(12)), keys::Function(12));
+  EXPECT_EQ(table.TextFor(KEY_BACKSPACE), keys::Backspace);
+  EXPECT_EQ(table.TextFor(KEY_ENTER), keys::Enter);
+}
+
+// Feeds the bytes after an Esc; the last step is what the sequence came to.
+EscapeSequence::Step FeedAll(const std::string& bytes) {
+  EscapeSequence sequence;
+  EscapeSequence::Step step = EscapeSequence::Step::More;
+  for (char c : bytes) {
+    EXPECT_EQ(step, EscapeSequence::Step::More) << "ended before " << c;
+    step = sequence.Feed(static_cast<unsigned char>(c));
+  }
+  return step;
+}
+
+TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
+  using Step = EscapeSequence::Step;
+  EXPECT_EQ(FeedAll("[15;2~"), Step::Complete);  // Shift+F5
+  EXPECT_EQ(FeedAll("[1;3D"), Step::Complete);   // Alt+Left
+  EXPECT_EQ(FeedAll("[2 q"), Step::Complete);    // with an intermediate byte
+  EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
+  EXPECT_EQ(FeedAll("Ox"), Step::Complete);
+  EXPECT_EQ(FeedAll("[[E"), Step::Complete);
+  // A mouse report: button, column and row as bytes of their own.
+  EXPECT_EQ(FeedAll("[M 1!"), Step::Complete);
+  EXPECT_EQ(FeedAll("[M\xff\xff"), Step::More);
+  EXPECT_EQ(FeedAll("[1"), Step::More);
+}
+
+TEST(EscapeSequence, EscFollowedByAnythingElseIsNoSequence) {
+  using Step = EscapeSequence::Step;
+  // Alt+x and Esc Esc: the Esc stands, the next byte is a key of its own.
+  EXPECT_EQ(FeedAll("x"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("\033"), Step::NotASequence);
+  // A control byte cannot be part of a sequence.
+  EXPECT_EQ(FeedAll("[1\r"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("[1 2"), Step::NotASequence);
+}
+
+// What a key's bytes decode to once ncurses has set up for a terminal type:
+// a pipe stands in for the keyboard, so no real terminal is needed.
+struct SentKey {
+  const char* term;
+  const char* bytes;
+  std::string expected;
+};
+
+void PrintTo(const SentKey& sent, std::ostream* out) {
+  *out << sent.term << " ";
+  for (const char* c = sent.bytes; *c != 0; ++c) {
+    if (*c >= 0x21 && *c <= 0x7e) {
+      *out << *c;
+    } else {
+      *out << "\\" << std::oct << int(static_cast<unsigned char>(*c)) << std::dec;
+    }
+  }
+}
+
+class KeysOfTerminal : public ::testing::TestWithParam<SentKey> {};
+
+TEST_P(KeysOfTerminal, DecodeToTheKeyPressed) {
+  const SentKey& sent = GetParam();
+  int keyboard[2];
+  ASSERT_EQ(pipe(keyboard), 0);
+  FILE* input = fdopen(keyboard[0], "r");
+  FILE* output = std::fopen("/dev/null", "w");
+  SCREEN* screen = newterm(sent.term, output, input);
+  ASSERT_NE(screen, nullptr) << sent.term;
+  // As the game sets up: Enter stays 13 only without newline translation.
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(20);
+  KeyTable table;
+  table.LearnCurrentTerminal();
+  const std::string bytes = sent.bytes;
+  ASSERT_EQ(write(keyboard[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  const int code = getch();
+  const std::optional<std::string> text = table.TextFor(code);
+  endwin();
+  delscreen(screen);
+  std::fclose(output);
+  std::fclose(input);
+  close(keyboard[1]);
+  ASSERT_TRUE(text.has_value()) << sent.term << " code " << code;
+  EXPECT_EQ(*text, sent.expected) << sent.term;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, KeysOfTerminal,
+    ::testing::Values(
+        SentKey{"xterm-256color", "\033[1;5D", keys::CtrlLeft},
+        SentKey{"tmux-256color", "\033[1;5C", keys::CtrlRight},
+        // screen and linux have no Ctrl+cursor keys in terminfo.
+        SentKey{"screen", "\033[1;5D", keys::CtrlLeft},
+        SentKey{"screen", "\033[1;5F", keys::CtrlEnd},
+        SentKey{"linux", "\033[1;5H", keys::CtrlHome},
+        // Home and End as tmux sends them, whatever TERM says.
+        SentKey{"xterm", "\033[1~", keys::Home}, SentKey{"xterm", "\033[4~", keys::End},
+        SentKey{"tmux-256color", "\033OH", keys::Home}, SentKey{"vt100", "\033[D", keys::Left},
+        SentKey{"vt100", "\033OD", keys::Left}, SentKey{"linux", "\033[[A", keys::Function(1)},
+        SentKey{"xterm-256color", "\033OP", keys::Function(1)},
+        SentKey{"screen-256color", "\033[24~", keys::Function(12)},
+        SentKey{"xterm-256color", "\033[3~", keys::Delete},
+        SentKey{"linux", "\033[2~", keys::Insert}, SentKey{"xterm", "\177", keys::Backspace},
+        SentKey{"xterm", "\r", keys::Enter}, SentKey{"xterm", "\033", keys::Escape},
+        SentKey{"linux", "\032", keys::Ctrl('Z')}));
+
+// Every key the bytes give once ncurses has set up for the terminal type.
+std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {
+  int keyboard[2];
+  if (pipe(keyboard) != 0) return {"no pipe"};
+  FILE* input = fdopen(keyboard[0], "r");
+  FILE* output = std::fopen("/dev/null", "w");
+  SCREEN* screen = newterm(term, output, input);
+  std::vector<std::string> keys;
+  if (screen == nullptr) {
+    keys.push_back(std::string("no terminal ") + term);
+  } else {
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(20);
+    KeyTable table;
+    table.LearnCurrentTerminal();
+    if (write(keyboard[1], bytes.data(), bytes.size()) != ssize_t(bytes.size())) return {"short"};
+    CursesKeyCodes codes;
+    for (int code = getch(); code != ERR; code = getch()) {
+      if (auto key = DecodeKey(code, codes, table)) keys.push_back(*key);
+    }
+    endwin();
+    delscreen(screen);
+  }
+  std::fclose(output);
+  std::fclose(input);
+  close(keyboard[1]);
+  return keys;
+}
+
+TEST(KeysOfTerminal, AMouseReportTypesNothing) {
+  // A click in column 17 and its release, while mouse tracking is on: the
+  // game never turns it on, but an earlier program may have left it on. The
+  // terminal type says which form the reports take.
+  const std::string sgrClick = "\033[<0;17;1M\033[<0;17;1m";
+  // The older form in column 95 of row 1, whose column byte is DEL.
+  const std::string x10Click = "\033[M 1!\033[M#1!\033[M \177!";
+  const std::vector<std::string> typed = {"1", "2"};
+  for (const char* term : {"xterm", "xterm-256color"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + sgrClick + "2"), typed) << term;
+  }
+  for (const char* term : {"xterm", "screen", "tmux-256color", "linux"}) {
+    EXPECT_EQ(KeysFromTerminal(term, "1" + x10Click + "2"), typed) << term;
+  }
+}
+
+}  // namespace
+}  // namespace numbra

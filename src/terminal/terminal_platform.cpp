@@ -1,0 +1,318 @@
+#include "terminal/terminal_platform.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/program_end.h"
+#include "terminal/terminal_key_codes.h"
+#include "terminal/terminal_key_reader.h"
+#include "terminal/terminal_layout.h"
+#include "terminal/terminal_terminfo.h"
+
+namespace numbra {
+namespace {
+
+// ncurses waits this long after a lone Esc for the rest of a key's sequence;
+// its own default of a second makes Esc feel dead. $ESCDELAY still wins.
+constexpr int EscapeDelayMs = 50;
+
+// DECSCUSR cursor shapes: blinking underline and blinking block.
+constexpr int UnderlineShape = 3;
+constexpr int BlockShape = 1;
+// The Linux console's cursor sizes: underline and lower half.
+constexpr const char* LinuxUnderline = "\033[?2c";
+constexpr const char* LinuxLowerHalf = "\033[?4c";
+constexpr const char* LinuxDefaultSize = "\033[?0c";
+
+// What poll() reports for a keyboard side that has hung up or closed.
+constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
+
+}  // namespace
+
+bool TerminalPlatform::Open() {
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) return false;
+  open_ = true;
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(EscapeDelayMs);
+  KeepNormalScreen();
+  // Raw: Ctrl+C, Ctrl+Z and Ctrl+\ are keys of the game, not signals. None of
+  // these mode changes flushes the keys typed before the game started.
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  typeahead(-1);
+  // Until the screen has once been left and taken back, ncurses flushes its
+  // output after every cursor move, so one update would go out as many small
+  // writes. Leaving and taking back the still blank screen now makes every
+  // update one write.
+  refresh();
+  endwin();
+  refresh();
+  HideCursor();
+  keys_.LearnCurrentTerminal();
+  setShape_ = StringCapability("Ss");
+  resetShape_ = StringCapability("Se");
+  linuxCursorSizes_ = HasLinuxCursorSizes();
+  return true;
+}
+
+void TerminalPlatform::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (!terminalLost_) LeaveTerminal();
+}
+
+void TerminalPlatform::Show(const Screen& screen) {
+  if (ending_) return;
+  model_ = screen;
+  Draw();
+}
+
+std::optional<std::string> TerminalPlatform::TakeKey() {
+  HandleSignals();
+  if (noticeShown_) {
+    if (TerminalHungUp()) EndByLostTerminal();
+    return std::nullopt;
+  }
+  return ReadKey();
+}
+
+std::string TerminalPlatform::WaitKey() {
+  for (;;) {
+    HandleSignals();
+    if (!noticeShown_) {
+      if (auto key = ReadKey()) return *key;
+    }
+    WaitForEvent(-1, !noticeShown_);
+  }
+}
+
+void TerminalPlatform::DiscardKeys() {
+  if (ending_) return;
+  flushinp();
+}
+
+void TerminalPlatform::Sleep(int steps) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + steps * StepDuration;
+  for (;;) {
+    HandleSignals();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return;
+    WaitForEvent(static_cast<int>(left.count()), false);
+  }
+}
+
+void TerminalPlatform::Bell() {
+  if (ending_) return;
+  beep();
+}
+
+void TerminalPlatform::HandleSignals() {
+  signals_.DrainWake();
+  if (const int signal = signals_.EndSignal()) EndBySignal(signal);
+  if (signals_.TakeStop()) Suspend();
+  if (signals_.TakeContinue()) ResumeAfterStop();
+  if (signals_.TakeResize()) AdoptTerminalSize();
+}
+
+void TerminalPlatform::EndBySignal(int signal) {
+  ending_ = true;
+  endSignal_ = signal;
+  // A hang-up from a terminal that is really gone: nothing to give back.
+  if (signal == SIGHUP && TerminalHungUp()) terminalLost_ = true;
+  throw ProgramEnd{128 + signal};
+}
+
+void TerminalPlatform::EndByLostTerminal() {
+  ending_ = true;
+  terminalLost_ = true;
+  throw ProgramEnd{LostTerminalStatus};
+}
+
+std::optional<std::string> TerminalPlatform::ReadKey() {
+  CursesKeyCodes codes;
+  bool readableButEmpty = false;
+  for (;;) {
+    const int code = getch();
+    if (code != ERR) {
+      readableButEmpty = false;
+      if (auto text = DecodeKey(code, codes, keys_)) return text;
+      continue;
+    }
+    // getch() says the same for "no key yet" and for end of input, so ask
+    // the terminal: input that stays readable yet gives nothing has ended.
+    const short events = KeyboardEventsNow(POLLIN);
+    if (events & HangUpEvents) EndByLostTerminal();
+    if (!(events & POLLIN)) return std::nullopt;
+    if (readableButEmpty) EndByLostTerminal();
+    readableButEmpty = true;
+  }
+}
+
+void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
+  // Even unasked, poll() reports a hang-up of the keyboard side.
+  std::array<pollfd, 2> watched = {{
+      {STDIN_FILENO, forKeys ? short(POLLIN) : short(0), 0},
+      {signals_.WakeFd(), POLLIN, 0},
+  }};
+  const int ready = poll(watched.data(), watched.size(), timeoutMs);
+  if (ready < 0 && errno != EINTR) EndByLostTerminal();
+  if (ready > 0 && (watched[0].revents & HangUpEvents)) EndByLostTerminal();
+}
+
+short TerminalPlatform::KeyboardEventsNow(short wanted) {
+  pollfd keyboard = {STDIN_FILENO, wanted, 0};
+  if (poll(&keyboard, 1, 0) <= 0) return 0;
+  return keyboard.revents;
+}
+
+bool TerminalPlatform::TerminalHungUp() {
+  return (KeyboardEventsNow(0) & HangUpEvents) != 0;
+}
+
+void TerminalPlatform::Draw() {
+  if (FitsGame(LINES, COLS)) {
+    DrawGame();
+  } else {
+    DrawSizeNotice();
+  }
+}
+
+void TerminalPlatform::DrawGame() {
+  std::array<chtype, Screen::Columns> cells;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      cells[column - 1] = static_cast<unsigned char>(ShownChar(model_.Cell(row, column)));
+    }
+    // Writes the row without moving the cursor or wrapping, so the last cell
+    // of the last row is as safe as any other.
+    mvaddchnstr(row - 1, 0, cells.data(), Screen::Columns);
+  }
+  const CursorStyle style = model_.Style();
+  if (style == CursorStyle::Hidden) {
+    HideCursor();
+    // A hidden cursor may stay wherever the last change left it, which
+    // saves a cursor move on every update.
+    leaveok(stdscr, TRUE);
+    refresh();
+    return;
+  }
+  const TerminalCell cursor = CursorCell(model_);
+  leaveok(stdscr, FALSE);
+  move(cursor.row, cursor.column);
+  refresh();
+  ShowCursor(style);
+}
+
+void TerminalPlatform::DrawSizeNotice() {
+  if (!noticeShown_) {
+    erase();
+    noticeShown_ = true;
+  }
+  for (const NoticeLine& line : SizeNotice(LINES, COLS)) {
+    mvaddnstr(line.at.row, line.at.column, line.text.c_str(), static_cast<int>(line.text.size()));
+  }
+  HideCursor();
+  leaveok(stdscr, TRUE);
+  refresh();
+}
+
+void TerminalPlatform::ShowCursor(CursorStyle style) {
+  if (cursorShown_ == style) return;
+  if (!cursorShown_ || *cursorShown_ == CursorStyle::Hidden) curs_set(1);
+  cursorShown_ = style;
+  SendCursorShape(style);
+}
+
+void TerminalPlatform::HideCursor() {
+  if (cursorShown_ == CursorStyle::Hidden) return;
+  curs_set(0);
+  cursorShown_ = CursorStyle::Hidden;
+}
+
+void TerminalPlatform::SendCursorShape(CursorStyle style) {
+  const bool underline = style == CursorStyle::Underline;
+  if (setShape_ != nullptr) {
+    SendSequence(tiparm(setShape_, underline ? UnderlineShape : BlockShape));
+    shapeChanged_ = true;
+  } else if (linuxCursorSizes_) {
+    // Sent after curs_set(), whose sequence resets the size.
+    SendSequence(underline ? LinuxUnderline : LinuxLowerHalf);
+    shapeChanged_ = true;
+  }
+}
+
+void TerminalPlatform::RestoreCursorShape() {
+  if (!shapeChanged_) return;
+  if (resetShape_ != nullptr) {
+    SendSequence(resetShape_);
+  } else if (linuxCursorSizes_) {
+    SendSequence(LinuxDefaultSize);
+  }
+  shapeChanged_ = false;
+}
+
+void TerminalPlatform::Suspend() {
+  LeaveTerminal();
+  signals_.StopProcess();
+  // Continued: this SIGCONT is the end of our own stop. A hang-up while
+  // stopped also continues the process; then there is nothing to redraw.
+  signals_.TakeContinue();
+  if (const int signal = signals_.EndSignal()) EndBySignal(signal);
+  ResumeAfterStop();
+}
+
+void TerminalPlatform::ResumeAfterStop() {
+  // Whoever had the terminal meanwhile may have changed its modes and its
+  // screen: set the modes again and redraw everything.
+  reset_prog_mode();
+  cursorShown_.reset();
+  AdoptTerminalSize();
+}
+
+void TerminalPlatform::AdoptTerminalSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  erase();
+  noticeShown_ = false;
+  clearok(curscr, TRUE);
+  Draw();
+}
+
+void TerminalPlatform::LeaveTerminal() {
+  int promptRow = RowBelowContent(model_);
+  if (noticeShown_) {
+    // The game cannot be shown in a terminal this small; leave it blank
+    // rather than with a stale notice.
+    erase();
+    promptRow = 0;
+  }
+  refresh();
+  RestoreCursorShape();
+  endwin();
+  cursorShown_.reset();
+  // endwin() leaves the cursor on the bottom line; the shell goes on below
+  // the game's last screen instead, with a line end if that is the bottom.
+  if (promptRow < LINES) {
+    SendCursorAddress(promptRow, 0);
+  } else {
+    SendCursorAddress(LINES - 1, 0);
+    std::fputs("\r\n", stdout);
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace numbra

@@ -1,0 +1,101 @@
+// The real terminal behind the console, on ncurses.
+//
+// The model shows in the top-left 80x25 of the terminal; a smaller terminal
+// shows a notice instead and the game holds still (keys stay queued) until it
+// is large enough again. Waits sleep in poll() on the keyboard and a signal
+// pipe, so neither a pause nor a wait for a key ever spins. Signals are acted
+// on here, between the game's steps: a stop gives the terminal back first and
+// a continue redraws everything; a signal that ends the program, a hang-up or
+// the end of input end the game by ProgramEnd, after which RunInTerminal
+// gives the terminal back (unless it is gone) and ends by that signal.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "console/platform.h"
+#include "console/screen.h"
+#include "terminal/terminal_keys.h"
+#include "terminal/terminal_signals.h"
+
+namespace numbra {
+
+// One counting step of a pause in real time. The menu pauses 3 x 200 steps
+// between polls, which makes its prompt blink.
+inline constexpr std::chrono::milliseconds StepDuration{1};
+
+// The exit status when the terminal goes away under the game.
+inline constexpr int LostTerminalStatus = 1;
+
+class TerminalPlatform : public Platform {
+ public:
+  explicit TerminalPlatform(SignalWatch& signals) : signals_(signals) {}
+  TerminalPlatform(const TerminalPlatform&) = delete;
+  TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+  // Sets the terminal up for the game; false if ncurses cannot.
+  bool Open();
+  // Gives the terminal back as it was found, with the last screen left in
+  // view and the cursor below it; a terminal that has gone is left alone.
+  void Close();
+  // The signal that ended the game, or 0.
+  int EndSignal() const { return endSignal_; }
+
+  void Show(const Screen& screen) override;
+  std::optional<std::string> TakeKey() override;
+  std::string WaitKey() override;
+  void DiscardKeys() override;
+  void Sleep(int steps) override;
+  void Bell() override;
+
+ private:
+  // Acts on the signals that came since the last look.
+  void HandleSignals();
+  [[noreturn]] void EndBySignal(int signal);
+  [[noreturn]] void EndByLostTerminal();
+
+  // The next key from the terminal, if one is there.
+  std::optional<std::string> ReadKey();
+  // Sleeps until the keyboard (if asked) or a signal needs attention, or the
+  // time is up; -1 waits without end.
+  void WaitForEvent(int timeoutMs, bool forKeys);
+  // What the keyboard side reports right now: the wanted events and any
+  // hang-up.
+  short KeyboardEventsNow(short wanted);
+  bool TerminalHungUp();
+
+  void Draw();
+  void DrawGame();
+  void DrawSizeNotice();
+  void ShowCursor(CursorStyle style);
+  void HideCursor();
+  void SendCursorShape(CursorStyle style);
+  void RestoreCursorShape();
+
+  void Suspend();
+  void ResumeAfterStop();
+  void AdoptTerminalSize();
+  // Restores the terminal's own modes, cursor and shape, and puts the cursor
+  // where the shell should carry on.
+  void LeaveTerminal();
+
+  SignalWatch& signals_;
+  KeyTable keys_;
+  bool open_ = false;
+  // Once the game is ending from here nothing more is drawn or read.
+  bool ending_ = false;
+  bool terminalLost_ = false;
+  int endSignal_ = 0;
+
+  Screen model_;
+  bool noticeShown_ = false;
+  // What the terminal's cursor is now; nothing when not known (after a stop).
+  std::optional<CursorStyle> cursorShown_;
+  bool shapeChanged_ = false;
+  const char* setShape_ = nullptr;
+  const char* resetShape_ = nullptr;
+  bool linuxCursorSizes_ = false;
+};
+
+}  // namespace numbra

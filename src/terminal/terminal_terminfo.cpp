@@ -1,0 +1,74 @@
+#include "terminal/terminal_terminfo.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace numbra {
+namespace {
+
+bool Present(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+bool SwitchesScreens(const char* capability) {
+  return Present(capability) && std::strstr(capability, "\033[?") != nullptr;
+}
+
+}  // namespace
+
+std::string TerminalTypeProblem() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return "TERM is not set";
+  int error = 0;
+  if (setupterm(type, fileno(stdout), &error) != OK) {
+    if (error == -1) return "no terminal descriptions (terminfo) found";
+    return std::string("unknown terminal type '") + type + "'";
+  }
+  const bool addressable = Present(cursor_address) && !hard_copy && !generic_type;
+  del_curterm(cur_term);
+  if (!addressable) return std::string("terminal type '") + type + "' cannot place the cursor";
+  return "";
+}
+
+void KeepNormalScreen() {
+  // The alternate screen was entered while ncurses set up; leave it again
+  // and blank the normal screen instead, then forget the switch so that
+  // neither a resume nor the end switches back. Only xterm-style private
+  // modes are undone, whose leaving is a plain mode reset.
+  if (!SwitchesScreens(enter_ca_mode) || !SwitchesScreens(exit_ca_mode)) return;
+  refresh();
+  putp(exit_ca_mode);
+  putp(clear_screen);
+  // putp writes through stdio, ncurses through its own buffer: flush so the
+  // two stay in order.
+  std::fflush(stdout);
+  enter_ca_mode = nullptr;
+  exit_ca_mode = nullptr;
+}
+
+const char* StringCapability(const char* name) {
+  // tigetstr takes a writable name in older headers.
+  const char* value = tigetstr(const_cast<char*>(name));
+  return Present(value) ? value : nullptr;
+}
+
+void SendSequence(const char* sequence) {
+  if (!Present(sequence)) return;
+  putp(sequence);
+  std::fflush(stdout);
+}
+
+void SendCursorAddress(int row, int column) {
+  if (!Present(cursor_address)) return;
+  SendSequence(tiparm(cursor_address, row, column));
+}
+
+bool HasLinuxCursorSizes() {
+  return Present(cursor_normal) && std::strstr(cursor_normal, "\033[?0c") != nullptr;
+}
+
+}  // namespace numbra

@@ -1,0 +1,61 @@
+// The platform every test and benchmark drives: a scripted key queue, a
+// virtual step clock (pauses cost no real time) and a bell counter. A key can
+// be made to arrive only at a given poll, as if typed while the menu blinks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "console/platform.h"
+
+namespace numbra::test_support {
+
+// Thrown when the program waits for a key and the script has none left, so a
+// test can stop a run at any prompt and look at the state.
+struct ScriptEnded {};
+
+class HeadlessPlatform : public Platform {
+ public:
+  // Queues one key, there from the start.
+  void Press(const std::string& key) { PressAtPoll(key, 0); }
+  // Queues each character of the text as one key.
+  void Type(const std::string& text);
+  // Queues a key that the n-th poll (counting from 1) is the first to see.
+  // Keys stay in order: a key queued after it cannot overtake it.
+  void PressAtPoll(const std::string& key, std::int64_t poll);
+  // Queues a key pressed from now on: the next poll or wait is the first to see
+  // it, and a discard of the keys typed so far leaves it alone.
+  void PressLater(const std::string& key) { PressAtPoll(key, polls_ + 1); }
+
+  void Show(const Screen& screen) override;
+  std::optional<std::string> TakeKey() override;
+  std::string WaitKey() override;
+  // Throws away the keys pressed so far; a key due at a later poll has not
+  // been pressed yet, so it survives (the fatal stop's "hit any key" needs one).
+  void DiscardKeys() override;
+  void Sleep(int steps) override { steps_ += steps > 0 ? steps : 0; }
+  void Bell() override { ++bells_; }
+
+  std::int64_t Polls() const { return polls_; }
+  std::int64_t Steps() const { return steps_; }
+  std::int64_t Bells() const { return bells_; }
+  std::size_t QueuedKeys() const { return queue_.size(); }
+
+  // Called with the screen each time the console shows it.
+  std::function<void(const Screen&)> onShow;
+
+ private:
+  struct ScriptedKey {
+    std::string key;
+    std::int64_t arrivalPoll;
+  };
+  std::deque<ScriptedKey> queue_;
+  std::int64_t polls_ = 0;
+  std::int64_t steps_ = 0;
+  std::int64_t bells_ = 0;
+};
+
+}  // namespace numbra::test_support

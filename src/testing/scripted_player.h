@@ -1,0 +1,196 @@
+// The scripted player of the whole-game tests, the tools and the benchmarks.
+// It watches every screen the console shows and, whenever the program is
+// about to wait with no key queued, types what a player would at the prompt
+// on the screen: the name, the scripted guesses, near misses and then the
+// secret (read from the program state), the right answer to each question
+// (read from the question tables), and the play-again key. At every prompt it
+// can keep a picture of the screen for the test to look at.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/program.h"
+#include "testing/headless_platform.h"
+#include "testing/screen_picture.h"
+
+namespace numbra::test_support {
+
+enum class Prompt { Name, FirstGuess, NextGuess, Answer, PlayAgain };
+
+struct PromptSeen {
+  Prompt prompt;
+  float gameNumber;
+  float guessCount;
+  float boardLine;
+  std::string picture;
+  std::string typed;
+  std::uint32_t randomState;
+  std::array<float, 5> secret;
+};
+
+class ScriptedPlayer {
+ public:
+  ScriptedPlayer(HeadlessPlatform& platform, Program& program)
+      : platform_(platform), program_(program) {
+    platform_.onShow = [this](const Screen& screen) { OnShow(screen); };
+  }
+  ~ScriptedPlayer() { platform_.onShow = nullptr; }
+
+  // The line typed at every name prompt.
+  std::string name = "RUTH";
+  // Typed at the guess prompts, one per prompt, before the secret itself.
+  std::deque<std::string> guesses;
+  // Guesses typed in each game after the scripted ones and before the secret, each the
+  // secret with two neighbouring digits swapped: never the secret (its digits
+  // all differ) and always five digits (none is 0), so each one counts.
+  int nearMisses = 0;
+  // Answer prompts (counted from 1 over the run) that get a wrong answer.
+  std::set<int> wrongAnswersAt;
+  // Keys for the play-again questions, one per question; none left: the run
+  // stops there.
+  std::deque<std::string> playAgainKeys;
+  // After an "N": the menu key and the menu poll, counted from 1 on the new
+  // title screen, that first sees it.
+  std::string menuKeyAfterNo = "0";
+  std::int64_t menuPollAfterNo = 1;
+
+  // Called at every prompt before the player types, so that a long run can
+  // plan each game's keys as it comes instead of queueing them all up front.
+  std::function<void(Prompt)> beforeTyping;
+  // Off for long runs, which would otherwise keep a picture of every prompt.
+  bool keepsSeen = true;
+  std::vector<PromptSeen> seen;
+
+  // The first prompt of the kind seen with that many accepted guesses.
+  const PromptSeen* Find(Prompt prompt, float guessCount, int occurrence = 1) const {
+    for (const PromptSeen& entry : seen) {
+      if (entry.prompt == prompt && entry.guessCount == guessCount && --occurrence == 0) {
+        return &entry;
+      }
+    }
+    return nullptr;
+  }
+  int GuessesTyped() const { return guessesTyped_; }
+  int Count(Prompt prompt) const {
+    int count = 0;
+    for (const PromptSeen& entry : seen) count += entry.prompt == prompt;
+    return count;
+  }
+
+  // Worked out here rather than asked of the question code, so that a whole
+  // game also checks which answer the game expects.
+  std::string RightAnswer() const {
+    const ProgramState& state = program_.state;
+    const int game = int(state.GameNumber);
+    const int row = int(state.QuestionRow);
+    const int books = int(state.BookColumn);
+    if (game >= 7) return state.Grid[game][row];
+    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
+  }
+
+ private:
+  static bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+
+  // Every prompt ends in "?" or "? " right before the cursor. The player
+  // looks at every screen shown, mostly while a line is typed, so these two
+  // cells are looked at before the row is.
+  static bool AfterQuestionMark(const Screen& screen) {
+    const int row = screen.CursorRow();
+    const int column = screen.CursorColumn();
+    if (column > 1 && screen.Cell(row, column - 1) == '?') return true;
+    return column > 2 && screen.Cell(row, column - 2) == '?' && screen.Cell(row, column - 1) == ' ';
+  }
+
+  static bool PromptAt(const Screen& screen, Prompt& prompt) {
+    if (!AfterQuestionMark(screen)) return false;
+    const std::string before = screen.Row(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
+    if (EndsWith(before, "WHAT IS YOUR NAME? ")) {
+      prompt = Prompt::Name;
+    } else if (before == std::string(11, ' ') + "? ") {
+      prompt = Prompt::FirstGuess;
+    } else if (EndsWith(before, " GUESS ANOTHER NUMBER ? ")) {
+      prompt = Prompt::NextGuess;
+    } else if (before == "? ") {
+      prompt = Prompt::Answer;
+    } else if (EndsWith(before, " DO YOU WANT TO PLAY AGAIN?")) {
+      prompt = Prompt::PlayAgain;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  std::string Secret() const {
+    std::string text;
+    for (float digit : program_.state.SecretNumber) text += char('0' + int(digit));
+    return text;
+  }
+
+  // The secret with the n-th pair of neighbouring digits swapped, n counted
+  // round the four pairs.
+  std::string NearMiss(int n) const {
+    std::string text = Secret();
+    std::swap(text[n % 4], text[n % 4 + 1]);
+    return text;
+  }
+
+  void OnShow(const Screen& screen) {
+    Prompt prompt;
+    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+    if (beforeTyping) beforeTyping(prompt);
+    const ProgramState& state = program_.state;
+    std::string typed;
+    switch (prompt) {
+      case Prompt::Name:
+        typed = name + "\r";
+        nearMissesTyped_ = 0;
+        break;
+      case Prompt::FirstGuess:
+      case Prompt::NextGuess:
+        if (!guesses.empty()) {
+          typed = guesses.front() + "\r";
+          guesses.pop_front();
+        } else if (nearMissesTyped_ < nearMisses) {
+          typed = NearMiss(nearMissesTyped_++) + "\r";
+        } else {
+          typed = Secret() + "\r";
+        }
+        ++guessesTyped_;
+        break;
+      case Prompt::Answer:
+        ++answerPrompts_;
+        typed = (wrongAnswersAt.count(answerPrompts_) ? "WRONG" : RightAnswer()) + "\r";
+        break;
+      case Prompt::PlayAgain:
+        if (playAgainKeys.empty()) break;
+        typed = playAgainKeys.front();
+        playAgainKeys.pop_front();
+        break;
+    }
+    if (keepsSeen) {
+      seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
+                      typed, program_.random.RandomState, state.SecretNumber});
+    }
+    platform_.Type(typed);
+    if (typed == "N" || typed == "n")
+      platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + menuPollAfterNo);
+  }
+
+  HeadlessPlatform& platform_;
+  Program& program_;
+  int answerPrompts_ = 0;
+  int nearMissesTyped_ = 0;
+  int guessesTyped_ = 0;
+};
+
+}  // namespace numbra::test_support
