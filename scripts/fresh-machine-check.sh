@@ -313,6 +313,12 @@ make_machine() {
   cp -a "$base" "$machine"
   # The name servers of today, as a new machine gets them from its network.
   cp -L /etc/resolv.conf "$machine/etc/resolv.conf"
+  # debootstrap writes no /etc/hosts; the installer writes this one, and
+  # without it "localhost" (a browser driver's address) does not resolve.
+  if [ ! -e "$machine/etc/hosts" ]; then
+    printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost ip6-loopback\n' \
+      "$(cat "$machine/etc/hostname" 2>/dev/null || echo debian)" >"$machine/etc/hosts"
+  fi
   step_end ok
 }
 
