@@ -46,6 +46,7 @@ web:
 # The browser tests: the page in headless Chromium, compared with the
 # headless platform's screens.
 web-test: all web
+	@$(DEPS) browser
 	e2e/web/run.sh build/web/site build/e2e/web/web_expected_screens
 
 # The normal build under valgrind's memcheck: the unit tests, then the real

@@ -33,9 +33,11 @@ declare -A NUMBRA_PACKAGES=(
   [fuzz]="clang libclang-rt-dev"
   # the browser's compiler, em++, that the console and the game must build with
   [emscripten]="emscripten"
-  # the browser front end: Emscripten builds it, Python serves it, and the
-  # browser tests drive headless Chromium through Selenium
-  [web]="emscripten chromium chromium-driver python3 python3-selenium"
+  # the browser front end: Emscripten builds the page, Python serves it
+  [web]="emscripten python3"
+  # what the browser tests and the page's benchmark drive it with: headless
+  # Chromium through Selenium
+  [browser]="chromium chromium-driver python3 python3-selenium"
 )
 
 numbra_say() {
