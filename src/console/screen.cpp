@@ -23,7 +23,7 @@ void Screen::PutChar(char c) {
   ++cursorColumn_;
 }
 
-void Screen::PutText(std::string_view text) {
+void Screen::PutWrappingText(std::string_view text) {
   while (!text.empty()) {
     if (PendingWrap()) LineEnd();
     const auto room = static_cast<std::size_t>(PendingWrapColumn - cursorColumn_);
@@ -78,11 +78,6 @@ void Screen::Clear() {
 void Screen::SetCursor(int row, int column) {
   cursorRow_ = row;
   cursorColumn_ = column;
-}
-
-std::string Screen::Row(int row) const {
-  const auto& cells = cells_[row - 1];
-  return std::string(cells.begin(), cells.end());
 }
 
 std::string Screen::Dump() const {

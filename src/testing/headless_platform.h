@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/platform.h"
 
@@ -43,7 +43,7 @@ class HeadlessPlatform : public Platform {
   std::int64_t Polls() const { return polls_; }
   std::int64_t Steps() const { return steps_; }
   std::int64_t Bells() const { return bells_; }
-  std::size_t QueuedKeys() const { return queue_.size(); }
+  std::size_t QueuedKeys() const { return queue_.size() - next_; }
 
   // Called with the screen each time the console shows it.
   std::function<void(const Screen&)> onShow;
@@ -53,7 +53,14 @@ class HeadlessPlatform : public Platform {
     std::string key;
     std::int64_t arrivalPoll;
   };
-  std::deque<ScriptedKey> queue_;
+  // Takes the oldest key off the queue; there must be one.
+  std::string PopKey();
+
+  // The keys in order, the oldest at next_. Taken keys stay until the queue
+  // runs empty, so queueing and taking a key allocate nothing once the
+  // vector has grown.
+  std::vector<ScriptedKey> queue_;
+  std::size_t next_ = 0;
   std::int64_t polls_ = 0;
   std::int64_t steps_ = 0;
   std::int64_t bells_ = 0;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,10 +97,6 @@ class ScriptedPlayer {
   }
 
  private:
-  static bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-  }
 
   // Every prompt ends in "?" or "? " right before the cursor. The player
   // looks at every screen shown, mostly while a line is typed, so these two
@@ -113,16 +110,18 @@ class ScriptedPlayer {
 
   static bool PromptAt(const Screen& screen, Prompt& prompt) {
     if (!AfterQuestionMark(screen)) return false;
-    const std::string before = screen.Row(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
-    if (EndsWith(before, "WHAT IS YOUR NAME? ")) {
+    // The row is looked at in place: the player copies nothing off the screen.
+    const std::string_view before =
+        screen.RowText(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
+    if (before.ends_with("WHAT IS YOUR NAME? ")) {
       prompt = Prompt::Name;
-    } else if (before == std::string(11, ' ') + "? ") {
+    } else if (before == "           ? ") {
       prompt = Prompt::FirstGuess;
-    } else if (EndsWith(before, " GUESS ANOTHER NUMBER ? ")) {
+    } else if (before.ends_with(" GUESS ANOTHER NUMBER ? ")) {
       prompt = Prompt::NextGuess;
     } else if (before == "? ") {
       prompt = Prompt::Answer;
-    } else if (EndsWith(before, " DO YOU WANT TO PLAY AGAIN?")) {
+    } else if (before.ends_with(" DO YOU WANT TO PLAY AGAIN?")) {
       prompt = Prompt::PlayAgain;
     } else {
       return false;
