@@ -97,7 +97,6 @@ class ScriptedPlayer {
   }
 
  private:
-
   // Every prompt ends in "?" or "? " right before the cursor. The player
   // looks at every screen shown, mostly while a line is typed, so these two
   // cells are looked at before the row is.
