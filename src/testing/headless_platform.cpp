@@ -11,10 +11,12 @@ constexpr std::size_t CompactionThreshold = 256;
 }  // namespace
 
 void HeadlessPlatform::Type(std::string_view text) {
+  DropTakenKeys();
   for (char c : text) queue_.push_back({std::string(1, c), 0});
 }
 
 void HeadlessPlatform::PressAtPoll(const std::string& key, std::int64_t poll) {
+  DropTakenKeys();
   queue_.push_back({key, poll});
 }
 
@@ -22,9 +24,8 @@ void HeadlessPlatform::Show(const Screen& screen) {
   if (onShow) onShow(screen);
 }
 
-std::string HeadlessPlatform::PopKey() {
-  std::string key = std::move(queue_[next_].key);
-  if (++next_ == queue_.size()) {
+void HeadlessPlatform::DropTakenKeys() {
+  if (next_ == queue_.size()) {
     queue_.clear();
     next_ = 0;
   } else if (next_ >= CompactionThreshold && 2 * next_ >= queue_.size()) {
@@ -32,7 +33,10 @@ std::string HeadlessPlatform::PopKey() {
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(next_));
     next_ = 0;
   }
-  return key;
+}
+
+std::string HeadlessPlatform::PopKey() {
+  return std::move(queue_[next_++].key);
 }
 
 std::optional<std::string> HeadlessPlatform::TakeKey() {

@@ -55,9 +55,11 @@ class HeadlessPlatform : public Platform {
   };
   // Takes the oldest key off the queue; there must be one.
   std::string PopKey();
+  // Before a key is queued: forgets the keys taken so far.
+  void DropTakenKeys();
 
-  // The keys in order, the oldest at next_. Taken keys stay until the queue
-  // runs empty, so queueing and taking a key allocate nothing once the
+  // The keys in order, the oldest at next_. Taken keys stay until the next
+  // key is queued, so queueing and taking a key allocate nothing once the
   // vector has grown.
   std::vector<ScriptedKey> queue_;
   std::size_t next_ = 0;
