@@ -1,5 +1,8 @@
 #include "shell/game_flow.h"
 
+#include <string>
+#include <string_view>
+
 #include "console/line_input.h"
 #include "console/text.h"
 #include "numbergame/guess_loop.h"
@@ -12,13 +15,15 @@ namespace {
 
 constexpr float MenuPauseSteps = 200;
 const std::string ChoicePrompt = "INPUT GAME CHOICE NUMBER";
+// The blanks that wipe the prompt, made once rather than at every blink.
+const std::string ChoicePromptWipe(ChoicePrompt.size(), ' ');
 
 // The maker's line and postal address under the title.
 constexpr const char* CreditMaker = "WRITTEN BY THE NUMBRA WORKSHOP";
 constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
-void PrintAt(Program& program, float row, float column, const std::string& text) {
+void PrintAt(Program& program, float row, float column, std::string_view text) {
   PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
 }
@@ -81,7 +86,7 @@ FlowStep MenuLoop(Program& program) {
   console.PrintText(ChoicePrompt, true);
   Pause(program, MenuPauseSteps);
   PlaceCursor(program);
-  console.PrintText(std::string(ChoicePrompt.size(), ' '), true);
+  console.PrintText(ChoicePromptWipe, true);
   Pause(program, MenuPauseSteps);
   if (state.MenuKey.empty()) return FlowStep::MenuLoop;
   if (state.MenuKey == "0") EndProgram();

@@ -20,6 +20,9 @@ struct ScriptEnded {};
 
 class HeadlessPlatform : public Platform {
  public:
+  // Room for a few lines' keys from the start, so a short run's queue never grows.
+  HeadlessPlatform() { queue_.reserve(InitialQueueRoom); }
+
   // Queues one key, there from the start.
   void Press(const std::string& key) { PressAtPoll(key, 0); }
   // Queues each character of the text as one key.
@@ -49,6 +52,8 @@ class HeadlessPlatform : public Platform {
   std::function<void(const Screen&)> onShow;
 
  private:
+  static constexpr std::size_t InitialQueueRoom = 32;
+
   struct ScriptedKey {
     std::string key;
     std::int64_t arrivalPoll;

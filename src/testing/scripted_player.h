@@ -9,8 +9,8 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,7 +47,8 @@ class ScriptedPlayer {
   // The line typed at every name prompt.
   std::string name = "RUTH";
   // Typed at the guess prompts, one per prompt, before the secret itself.
-  std::deque<std::string> guesses;
+  // Lists, as an empty list allocates nothing and most runs leave these empty.
+  std::list<std::string> guesses;
   // Guesses typed in each game after the scripted ones and before the secret, each the
   // secret with two neighbouring digits swapped: never the secret (its digits
   // all differ) and always five digits (none is 0), so each one counts.
@@ -56,7 +57,7 @@ class ScriptedPlayer {
   std::set<int> wrongAnswersAt;
   // Keys for the play-again questions, one per question; none left: the run
   // stops there.
-  std::deque<std::string> playAgainKeys;
+  std::list<std::string> playAgainKeys;
   // After an "N": the menu key and the menu poll, counted from 1 on the new
   // title screen, that first sees it.
   std::string menuKeyAfterNo = "0";
