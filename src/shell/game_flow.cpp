@@ -32,9 +32,23 @@ void PrintEmptyLines(Console& console, float count) {
   for (float line = 1; line <= count; ++line) console.PrintText("", true);
 }
 
-}  // namespace
+// The play-again question and the loop of the flow are taken into RunProgram
+// itself: a test platform ends its script with an exception from the wait at
+// this question, and every frame between that wait and RunProgram's catch
+// would cost it a search and an unwinding step.
+[[gnu::always_inline]] inline FlowStep AskPlayAgain(Program& program) {
+  ProgramState& state = program.state;
+  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
+  // The question waits for its answer; waiting for a key instead of polling in
+  // a tight loop gives the same answer without burning a core.
+  for (;;) {
+    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
+    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
+    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
+  }
+}
 
-void RunGameFlow(Program& program) {
+[[noreturn, gnu::always_inline]] inline void RunSteps(Program& program) {
   FlowStep step = FlowStep::TitleScreen;
   for (;;) {
     switch (step) {
@@ -51,10 +65,16 @@ void RunGameFlow(Program& program) {
         step = GameEntry(program);
         break;
       case FlowStep::PlayAgain:
-        step = PlayAgain(program);
+        step = AskPlayAgain(program);
         break;
     }
   }
+}
+
+}  // namespace
+
+void RunGameFlow(Program& program) {
+  RunSteps(program);
 }
 
 FlowStep TitleScreen(Program& program) {
@@ -135,21 +155,13 @@ void GameStart(Program& program) {
 }
 
 FlowStep PlayAgain(Program& program) {
-  ProgramState& state = program.state;
-  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
-  // The question waits for its answer; waiting for a key instead of polling in
-  // a tight loop gives the same answer without burning a core.
-  for (;;) {
-    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
-    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
-    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
-  }
+  return AskPlayAgain(program);
 }
 
 int RunProgram(Program& program) {
   Console& console = program.console;
   try {
-    RunGameFlow(program);
+    RunSteps(program);
   } catch (const ProgramEnd& end) {
     console.Show();
     return end.status;
