@@ -60,13 +60,6 @@ std::string Console::PollKey() {
   return "";
 }
 
-std::string Console::WaitForKey() {
-  for (;;) {
-    std::string key = WaitRawKey();
-    if (key != keys::CtrlBreak) return key;
-  }
-}
-
 std::string Console::WaitRawKey() {
   Show();
   return platform_.WaitKey();

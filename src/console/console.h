@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/keys.h"
 #include "console/platform.h"
 #include "console/program_end.h"
 #include "console/screen.h"
@@ -34,7 +35,16 @@ class Console {
   // Keys the console does not use (Ctrl+Break) are dropped.
   std::string PollKey();
   // Like PollKey, but waits without spinning until a key is there.
-  std::string WaitForKey();
+  std::string WaitForKey() {
+    // Inline, with WaitRawKey's two steps written out: a test platform ends
+    // its script with an exception from the wait, and every frame it passes
+    // through costs it.
+    for (;;) {
+      Show();
+      std::string key = platform_.WaitKey();
+      if (key != keys::CtrlBreak) return key;
+    }
+  }
 
   // Writes one character by the character rule (code 7 is the bell).
   void WriteChar(char c);

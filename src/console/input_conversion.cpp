@@ -9,6 +9,8 @@ namespace {
 // Far beyond any exponent that can still give a finite, non-zero float from a
 // line of at most 255 digits, and far from the limits of an int.
 constexpr int ExponentLimit = 1'000'000;
+// The most digits a whole number can have and still be below 2^24.
+constexpr std::size_t MaxExactDigits = 7;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -72,11 +74,19 @@ std::optional<DecimalNumber> ScanNumber(std::string_view text) {
 std::optional<float> RoundToSingle(const DecimalNumber& number) {
   const std::size_t firstSignificant = number.digits.find_first_not_of('0');
   if (firstSignificant == std::string::npos) return 0.0f;
-  const std::string digits = number.digits.substr(firstSignificant);
+  const std::string_view digits = std::string_view(number.digits).substr(firstSignificant);
+  // A whole number of up to seven digits is below 2^24, so it is a float
+  // exactly and is its own rounding: what strtof gives for it, without the
+  // text strtof needs. Guesses and choices are all such numbers.
+  if (number.exponent == 0 && digits.size() <= MaxExactDigits) {
+    float magnitude = 0;
+    for (char c : digits) magnitude = magnitude * 10 + static_cast<float>(c - '0');
+    return number.negative ? -magnitude : magnitude;
+  }
   // strtof rounds the whole decimal text correctly. The text has no radix
   // character, so the locale cannot change how it reads; and not every
   // standard library we build with has the floating-point from_chars.
-  const std::string text = digits + 'e' + std::to_string(number.exponent);
+  const std::string text = std::string(digits) + 'e' + std::to_string(number.exponent);
   const float magnitude = std::strtof(text.c_str(), nullptr);
   // Out of range either way: too large is refused, too small rounds to zero.
   // (A subnormal result is in range, whatever errno says.)

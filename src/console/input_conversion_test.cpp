@@ -94,6 +94,18 @@ TEST(ConvertNumber, AcceptedLines) {
   }
 }
 
+// Whole numbers of up to seven digits are added up directly, longer ones go
+// through strtof: on both sides of that line the float is strtof's.
+TEST(ConvertNumber, WholeNumbersRoundAsStrtofDoes) {
+  for (const std::string line :
+       {"1234567", "9999999", "-9999999", "0009999999", "16777215", "16777217", "33554435",
+        "99999999", "123456789", "987654321987654321"}) {
+    const std::optional<float> value = ConvertNumber(line);
+    ASSERT_TRUE(value.has_value()) << "line [" << line << "]";
+    EXPECT_EQ(*value, std::strtof(line.c_str(), nullptr)) << "line [" << line << "]";
+  }
+}
+
 TEST(ConvertNumber, ZeroHasNoSign) {
   for (const std::string line : {"-0", "-", "-1E-60"}) {
     const std::optional<float> value = ConvertNumber(line);

@@ -10,12 +10,16 @@ LineEcho::LineEcho(Screen& screen)
 void LineEcho::Redraw(std::string_view line) {
   // The editor never makes a line longer than the cells it can be shown in.
   if (line.size() > shown_.size()) line = line.substr(0, shown_.size());
-  const std::string_view before(shown_.data(), shownLength_);
-  const std::size_t from = static_cast<std::size_t>(
-      std::mismatch(before.begin(), before.end(), line.begin(), line.end()).first - before.begin());
-  for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
-  for (std::size_t i = std::max(from, line.size()); i < before.size(); ++i) Write(i, ' ');
-  line.substr(from).copy(shown_.data() + from, line.size() - from);
+  // Mostly one key changed one character, so the walk to the first difference
+  // is short and only the rest is written.
+  const std::size_t common = std::min(line.size(), shownLength_);
+  std::size_t from = 0;
+  while (from < common && shown_[from] == line[from]) ++from;
+  for (std::size_t i = from; i < line.size(); ++i) {
+    Write(i, line[i]);
+    shown_[i] = line[i];
+  }
+  for (std::size_t i = std::max(from, line.size()); i < shownLength_; ++i) Write(i, ' ');
   shownLength_ = line.size();
 }
 

@@ -121,7 +121,9 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
 bool LineEditor::Type(char c) {
   const bool appends = insertMode_ || cursor_ == line_.size();
   if (appends && line_.size() == MaxLength) return false;
-  if (appends) {
+  if (appends && cursor_ == line_.size()) {
+    line_.push_back(c);
+  } else if (appends) {
     line_.insert(cursor_, 1, c);
   } else {
     line_[cursor_] = c;

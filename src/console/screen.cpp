@@ -17,13 +17,7 @@ Screen::Screen() {
   for (auto& row : cells_) row = BlankRow;
 }
 
-void Screen::PutChar(char c) {
-  if (PendingWrap()) LineEnd();
-  SetCell(cursorRow_, cursorColumn_, c);
-  ++cursorColumn_;
-}
-
-void Screen::PutText(std::string_view text) {
+void Screen::PutWrappingText(std::string_view text) {
   while (!text.empty()) {
     if (PendingWrap()) LineEnd();
     const auto room = static_cast<std::size_t>(PendingWrapColumn - cursorColumn_);
@@ -31,24 +25,6 @@ void Screen::PutText(std::string_view text) {
     WriteInRow(cursorRow_, cursorColumn_, text.substr(0, count));
     cursorColumn_ += static_cast<int>(count);
     text.remove_prefix(count);
-  }
-}
-
-void Screen::WriteInRow(int row, int column, std::string_view text) {
-  if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
-  char* const cells = &cells_[row - 1][column - 1];
-  if (std::memcmp(cells, text.data(), text.size()) == 0) return;
-  std::memcpy(cells, text.data(), text.size());
-  changed_.Mark(row);
-}
-
-void Screen::LineEnd() {
-  cursorColumn_ = 1;
-  if (cursorRow_ >= WindowRows) {
-    ScrollWindow();
-    cursorRow_ = WindowRows;
-  } else {
-    ++cursorRow_;
   }
 }
 
@@ -78,11 +54,6 @@ void Screen::Clear() {
 void Screen::SetCursor(int row, int column) {
   cursorRow_ = row;
   cursorColumn_ = column;
-}
-
-std::string Screen::Row(int row) const {
-  const auto& cells = cells_[row - 1];
-  return std::string(cells.begin(), cells.end());
 }
 
 std::string Screen::Dump() const {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,33 @@ class Screen {
   Screen();
 
   // Writes one printable character at the cursor by the character rule.
-  void PutChar(char c);
+  void PutChar(char c) {
+    if (PendingWrap()) LineEnd();
+    SetCell(cursorRow_, cursorColumn_, c);
+    ++cursorColumn_;
+  }
   // Writes printable characters one after another, exactly as PutChar would,
   // a row's worth at a time.
-  void PutText(std::string_view text);
+  void PutText(std::string_view text) {
+    if (text.empty()) return;
+    // Most texts fit on the rest of the row: one write, nothing to wrap.
+    if (text.size() <= static_cast<std::size_t>(PendingWrapColumn - cursorColumn_)) {
+      WriteInRow(cursorRow_, cursorColumn_, text);
+      cursorColumn_ += static_cast<int>(text.size());
+      return;
+    }
+    PutWrappingText(text);
+  }
   // Column 1 of the next row; on row 24 or 25 the text window scrolls instead.
-  void LineEnd();
+  void LineEnd() {
+    cursorColumn_ = 1;
+    if (cursorRow_ >= WindowRows) {
+      ScrollWindow();
+      cursorRow_ = WindowRows;
+    } else {
+      ++cursorRow_;
+    }
+  }
   // Scrolls rows 1 to 24 up by one; row 24 becomes blank. The cursor stays.
   void ScrollWindow();
   // Blanks every row and homes the cursor.
@@ -68,7 +90,9 @@ class Screen {
     return changed;
   }
   // One row as 80 characters.
-  std::string Row(int row) const;
+  std::string Row(int row) const { return std::string(RowText(row)); }
+  // The same characters without a copy, valid while the screen lives.
+  std::string_view RowText(int row) const { return {cells_[row - 1].data(), Columns}; }
   // The whole screen as 25 rows of 80 characters, one per line.
   std::string Dump() const;
 
@@ -83,9 +107,17 @@ class Screen {
  private:
   using RowCells = std::array<char, Columns>;
 
+  // PutText for a text that reaches past the end of the row.
+  void PutWrappingText(std::string_view text);
   // Puts the characters into the row from the column on, marking it if that
-  // changes it.
-  void WriteInRow(int row, int column, std::string_view text);
+  // changes it. Inline, as every print ends here.
+  void WriteInRow(int row, int column, std::string_view text) {
+    if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
+    char* const cells = &cells_[row - 1][column - 1];
+    if (std::memcmp(cells, text.data(), text.size()) == 0) return;
+    std::memcpy(cells, text.data(), text.size());
+    changed_.Mark(row);
+  }
 
   std::array<RowCells, Rows> cells_;
   int cursorRow_ = 1;

@@ -119,6 +119,18 @@ TEST(QuestionTables, LoadAfterTheResetGivesTheSameTables) {
   EXPECT_EQ(state.Grid, first);
 }
 
+// The load reads the data like a tape: it leaves the position past the last
+// text, and a load from anywhere but the start runs off the end.
+TEST(QuestionTables, LoadReadsEveryTextOnce) {
+  ProgramState state = LoadedState();
+  EXPECT_EQ(state.QuestionDataPosition, QuestionDataCount);
+  EXPECT_THROW(LoadQuestionTables(state), FatalError);
+  ProgramState late;
+  late.QuestionDataPosition = 1;
+  EXPECT_THROW(LoadQuestionTables(late), FatalError);
+  EXPECT_EQ(late.QuestionDataPosition, QuestionDataCount);
+}
+
 TEST(QuestionData, ReadingPastTheLastTextIsFatal) {
   ProgramState state;
   state.QuestionDataPosition = QuestionDataCount - 1;

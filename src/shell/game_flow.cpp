@@ -1,5 +1,8 @@
 #include "shell/game_flow.h"
 
+#include <string>
+#include <string_view>
+
 #include "console/line_input.h"
 #include "console/text.h"
 #include "numbergame/guess_loop.h"
@@ -12,13 +15,15 @@ namespace {
 
 constexpr float MenuPauseSteps = 200;
 const std::string ChoicePrompt = "INPUT GAME CHOICE NUMBER";
+// The blanks that wipe the prompt, made once rather than at every blink.
+const std::string ChoicePromptWipe(ChoicePrompt.size(), ' ');
 
 // The maker's line and postal address under the title.
 constexpr const char* CreditMaker = "WRITTEN BY THE NUMBRA WORKSHOP";
 constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
-void PrintAt(Program& program, float row, float column, const std::string& text) {
+void PrintAt(Program& program, float row, float column, std::string_view text) {
   PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
 }
@@ -27,9 +32,23 @@ void PrintEmptyLines(Console& console, float count) {
   for (float line = 1; line <= count; ++line) console.PrintText("", true);
 }
 
-}  // namespace
+// The play-again question and the loop of the flow are taken into RunProgram
+// itself: a test platform ends its script with an exception from the wait at
+// this question, and every frame between that wait and RunProgram's catch
+// would cost it a search and an unwinding step.
+[[gnu::always_inline]] inline FlowStep AskPlayAgain(Program& program) {
+  ProgramState& state = program.state;
+  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
+  // The question waits for its answer; waiting for a key instead of polling in
+  // a tight loop gives the same answer without burning a core.
+  for (;;) {
+    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
+    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
+    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
+  }
+}
 
-void RunGameFlow(Program& program) {
+[[noreturn, gnu::always_inline]] inline void RunSteps(Program& program) {
   FlowStep step = FlowStep::TitleScreen;
   for (;;) {
     switch (step) {
@@ -46,10 +65,16 @@ void RunGameFlow(Program& program) {
         step = GameEntry(program);
         break;
       case FlowStep::PlayAgain:
-        step = PlayAgain(program);
+        step = AskPlayAgain(program);
         break;
     }
   }
+}
+
+}  // namespace
+
+void RunGameFlow(Program& program) {
+  RunSteps(program);
 }
 
 FlowStep TitleScreen(Program& program) {
@@ -81,7 +106,7 @@ FlowStep MenuLoop(Program& program) {
   console.PrintText(ChoicePrompt, true);
   Pause(program, MenuPauseSteps);
   PlaceCursor(program);
-  console.PrintText(std::string(ChoicePrompt.size(), ' '), true);
+  console.PrintText(ChoicePromptWipe, true);
   Pause(program, MenuPauseSteps);
   if (state.MenuKey.empty()) return FlowStep::MenuLoop;
   if (state.MenuKey == "0") EndProgram();
@@ -130,21 +155,13 @@ void GameStart(Program& program) {
 }
 
 FlowStep PlayAgain(Program& program) {
-  ProgramState& state = program.state;
-  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
-  // The question waits for its answer; waiting for a key instead of polling in
-  // a tight loop gives the same answer without burning a core.
-  for (;;) {
-    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
-    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
-    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
-  }
+  return AskPlayAgain(program);
 }
 
 int RunProgram(Program& program) {
   Console& console = program.console;
   try {
-    RunGameFlow(program);
+    RunSteps(program);
   } catch (const ProgramEnd& end) {
     console.Show();
     return end.status;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace numbra {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 const std::string FrameLine(76, '*');
 
 // Row and column are the 0-based cursor request, as PlaceCursor takes them.
-void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, const std::string& text) {
+void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, std::string_view text) {
   PlaceCursorAt(program, cursorRow, cursorColumn);
   program.console.PrintText(text, true);
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/platform.h"
 
@@ -20,6 +20,9 @@ struct ScriptEnded {};
 
 class HeadlessPlatform : public Platform {
  public:
+  // Room for a few lines' keys from the start, so a short run's queue never grows.
+  HeadlessPlatform() { queue_.reserve(InitialQueueRoom); }
+
   // Queues one key, there from the start.
   void Press(const std::string& key) { PressAtPoll(key, 0); }
   // Queues each character of the text as one key.
@@ -43,17 +46,28 @@ class HeadlessPlatform : public Platform {
   std::int64_t Polls() const { return polls_; }
   std::int64_t Steps() const { return steps_; }
   std::int64_t Bells() const { return bells_; }
-  std::size_t QueuedKeys() const { return queue_.size(); }
+  std::size_t QueuedKeys() const { return queue_.size() - next_; }
 
   // Called with the screen each time the console shows it.
   std::function<void(const Screen&)> onShow;
 
  private:
+  static constexpr std::size_t InitialQueueRoom = 32;
+
   struct ScriptedKey {
     std::string key;
     std::int64_t arrivalPoll;
   };
-  std::deque<ScriptedKey> queue_;
+  // Takes the oldest key off the queue; there must be one.
+  std::string PopKey();
+  // Before a key is queued: forgets the keys taken so far.
+  void DropTakenKeys();
+
+  // The keys in order, the oldest at next_. Taken keys stay until the next
+  // key is queued, so queueing and taking a key allocate nothing once the
+  // vector has grown.
+  std::vector<ScriptedKey> queue_;
+  std::size_t next_ = 0;
   std::int64_t polls_ = 0;
   std::int64_t steps_ = 0;
   std::int64_t bells_ = 0;

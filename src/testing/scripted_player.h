@@ -9,10 +9,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,8 @@ class ScriptedPlayer {
   // The line typed at every name prompt.
   std::string name = "RUTH";
   // Typed at the guess prompts, one per prompt, before the secret itself.
-  std::deque<std::string> guesses;
+  // Lists, as an empty list allocates nothing and most runs leave these empty.
+  std::list<std::string> guesses;
   // Guesses typed in each game after the scripted ones and before the secret, each the
   // secret with two neighbouring digits swapped: never the secret (its digits
   // all differ) and always five digits (none is 0), so each one counts.
@@ -55,7 +57,7 @@ class ScriptedPlayer {
   std::set<int> wrongAnswersAt;
   // Keys for the play-again questions, one per question; none left: the run
   // stops there.
-  std::deque<std::string> playAgainKeys;
+  std::list<std::string> playAgainKeys;
   // After an "N": the menu key and the menu poll, counted from 1 on the new
   // title screen, that first sees it.
   std::string menuKeyAfterNo = "0";
@@ -96,11 +98,6 @@ class ScriptedPlayer {
   }
 
  private:
-  static bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-  }
-
   // Every prompt ends in "?" or "? " right before the cursor. The player
   // looks at every screen shown, mostly while a line is typed, so these two
   // cells are looked at before the row is.
@@ -113,16 +110,18 @@ class ScriptedPlayer {
 
   static bool PromptAt(const Screen& screen, Prompt& prompt) {
     if (!AfterQuestionMark(screen)) return false;
-    const std::string before = screen.Row(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
-    if (EndsWith(before, "WHAT IS YOUR NAME? ")) {
+    // The row is looked at in place: the player copies nothing off the screen.
+    const std::string_view before =
+        screen.RowText(screen.CursorRow()).substr(0, screen.CursorColumn() - 1);
+    if (before.ends_with("WHAT IS YOUR NAME? ")) {
       prompt = Prompt::Name;
-    } else if (before == std::string(11, ' ') + "? ") {
+    } else if (before == "           ? ") {
       prompt = Prompt::FirstGuess;
-    } else if (EndsWith(before, " GUESS ANOTHER NUMBER ? ")) {
+    } else if (before.ends_with(" GUESS ANOTHER NUMBER ? ")) {
       prompt = Prompt::NextGuess;
     } else if (before == "? ") {
       prompt = Prompt::Answer;
-    } else if (EndsWith(before, " DO YOU WANT TO PLAY AGAIN?")) {
+    } else if (before.ends_with(" DO YOU WANT TO PLAY AGAIN?")) {
       prompt = Prompt::PlayAgain;
     } else {
       return false;
