@@ -99,16 +99,21 @@ std::optional<std::string> TerminalPlatform::TakeKey() {
     if (TerminalHungUp()) EndByLostTerminal();
     return std::nullopt;
   }
-  return ReadKey();
+  return ReadKey(false);
 }
 
 std::string TerminalPlatform::WaitKey() {
+  // A key or a signal that is already there makes the wait return at once,
+  // so the first look is the wait itself; only what ncurses holds, or what
+  // was taken before a stop, is invisible to it.
+  Readiness ready;
   for (;;) {
-    HandleSignals();
-    if (!noticeShown_) {
-      if (auto key = ReadKey()) return *key;
+    if (ready.signals) HandleSignals();
+    if (!noticeShown_ && (ready.keyboard || held_.Maybe() || !taken_.empty())) {
+      // A signal acted on may have read or thrown away what the wait saw.
+      if (auto key = ReadKey(ready.keyboard && !ready.signals)) return *key;
     }
-    WaitForEvent(-1, !noticeShown_);
+    ready = WaitForEvent(-1, !noticeShown_);
   }
 }
 
@@ -116,6 +121,7 @@ void TerminalPlatform::DiscardKeys() {
   if (ending_) return;
   taken_.clear();
   flushinp();
+  held_.NoneHeld();
 }
 
 void TerminalPlatform::Sleep(int steps) {
@@ -156,9 +162,12 @@ void TerminalPlatform::EndByLostTerminal() {
   throw ProgramEnd{LostTerminalStatus};
 }
 
-std::optional<std::string> TerminalPlatform::ReadKey() {
-  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
+std::optional<std::string> TerminalPlatform::ReadKey(bool keyboardReady) {
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_, &held_);
   bool readableButEmpty = false;
+  // Once a wait has seen the keyboard readable, the first read needs no
+  // second look; ncurses holds nothing then, or the wait would not be.
+  bool waiting = keyboardReady && !held_.Maybe();
   for (;;) {
     if (!taken_.empty()) {
       std::string key = std::move(taken_.front());
@@ -167,7 +176,8 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
       Suspend();
       continue;
     }
-    const int code = codes.Read(KeyCodes::Wait::Now);
+    const int code = waiting ? codes.ReadWaiting() : codes.Read(KeyCodes::Wait::Now);
+    waiting = false;
     if (code != KeyCodes::None) {
       readableButEmpty = false;
       if (auto text = DecodeKey(code, codes, keys_)) {
@@ -186,7 +196,7 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
   }
 }
 
-void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
+TerminalPlatform::Readiness TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
   // Even unasked, poll() reports a hang-up of the keyboard side.
   std::array<pollfd, 2> watched = {{
       {STDIN_FILENO, forKeys ? short(POLLIN) : short(0), 0},
@@ -195,6 +205,8 @@ void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
   const int ready = poll(watched.data(), watched.size(), timeoutMs);
   if (ready < 0 && errno != EINTR) EndByLostTerminal();
   if (ready > 0 && (watched[0].revents & HangUpEvents)) EndByLostTerminal();
+  if (ready <= 0) return {};
+  return {(watched[0].revents & POLLIN) != 0, (watched[1].revents & POLLIN) != 0};
 }
 
 short TerminalPlatform::KeyboardEventsNow(short wanted) {
@@ -301,7 +313,7 @@ bool TerminalPlatform::IsSuspendKey(const std::string& key) {
 }
 
 void TerminalPlatform::TakeWaitingKeys() {
-  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_, &held_);
   for (int code = codes.Read(KeyCodes::Wait::Now); code != KeyCodes::None;
        code = codes.Read(KeyCodes::Wait::Now)) {
     if (auto text = DecodeKey(code, codes, keys_)) taken_.push_back(std::move(*text));
