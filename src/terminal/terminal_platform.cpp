@@ -233,11 +233,19 @@ void TerminalPlatform::DrawGame() {
   // ncurses compares every row it is handed with what the terminal shows, so
   // it is handed only the rows the model changed.
   std::array<chtype, Screen::Columns> cells;
+  // A full redraw may follow a clear of ncurses' own copy; only an update
+  // of some rows, none of them blank now, can skip its search for blank
+  // rows to clear.
+  bool fullOrBlanking = rowsToDraw_ == ChangedRows::All(Screen::Rows);
   for (int row = 1; row <= Screen::Rows; ++row) {
     if (!rowsToDraw_.Has(row)) continue;
+    bool blank = true;
     for (int column = 1; column <= Screen::Columns; ++column) {
-      cells[column - 1] = static_cast<unsigned char>(ShownChar(model_.Cell(row, column)));
+      const char shown = ShownChar(model_.Cell(row, column));
+      blank = blank && shown == ' ';
+      cells[column - 1] = static_cast<unsigned char>(shown);
     }
+    fullOrBlanking = fullOrBlanking || blank;
     // Writes the row without moving the cursor or wrapping, so the last cell
     // of the last row is as safe as any other.
     mvaddchnstr(row - 1, 0, cells.data(), Screen::Columns);
@@ -249,14 +257,17 @@ void TerminalPlatform::DrawGame() {
     // A hidden cursor may stay wherever the last change left it, which
     // saves a cursor move on every update.
     leaveok(stdscr, TRUE);
-    refresh();
-    return;
+  } else {
+    const TerminalCell cursor = CursorCell(model_);
+    leaveok(stdscr, FALSE);
+    move(cursor.row, cursor.column);
   }
-  const TerminalCell cursor = CursorCell(model_);
-  leaveok(stdscr, FALSE);
-  move(cursor.row, cursor.column);
-  refresh();
-  ShowCursor(style);
+  if (fullOrBlanking) {
+    refresh();
+  } else {
+    RefreshWithNoRowBlanked();
+  }
+  if (style != CursorStyle::Hidden) ShowCursor(style);
 }
 
 void TerminalPlatform::DrawSizeNotice() {
