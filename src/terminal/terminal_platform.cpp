@@ -165,8 +165,9 @@ void TerminalPlatform::EndByLostTerminal() {
 std::optional<std::string> TerminalPlatform::ReadKey(bool keyboardReady) {
   CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_, &held_);
   bool readableButEmpty = false;
-  // Once a wait has seen the keyboard readable, the first read needs no
-  // second look; ncurses holds nothing then, or the wait would not be.
+  // Once a wait has seen the keyboard readable, and ncurses holds nothing
+  // that would come first, the first read can block: a byte (or the end of
+  // input) is there.
   bool waiting = keyboardReady && !held_.Maybe();
   for (;;) {
     if (!taken_.empty()) {
