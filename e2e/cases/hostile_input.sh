@@ -43,3 +43,22 @@ case_unknown_key_sequences_are_dropped_whole() {
   wait_for_exit
   expect_modes_restored
 }
+
+# Keys that come in one burst behind an Esc are read as soon as they come,
+# with nothing typed after them: Alt+x (Esc x, the Esc erasing the line and
+# the x typed, which the key reading puts back after the Esc), and a key
+# behind a sequence the terminal type does not describe.
+case_keys_in_a_burst_behind_an_esc_are_read_at_once() {
+  start_game screen
+  wait_for_name_prompt
+  type_text 'AB'
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  type_text $'\ex'
+  wait_for_text "WHAT IS YOUR NAME? x"
+  type_text $'\e[1;3DQ'
+  wait_for_text "WHAT IS YOUR NAME? xQ"
+  [[ $(screen_row 14) == "WHAT IS YOUR NAME? xQ" ]] || fail "the name row shows more than xQ"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_modes_restored
+}

@@ -99,16 +99,21 @@ std::optional<std::string> TerminalPlatform::TakeKey() {
     if (TerminalHungUp()) EndByLostTerminal();
     return std::nullopt;
   }
-  return ReadKey();
+  return ReadKey(false);
 }
 
 std::string TerminalPlatform::WaitKey() {
+  // A key or a signal that is already there makes the wait return at once,
+  // so the first look is the wait itself; only what ncurses holds, or what
+  // was taken before a stop, is invisible to it.
+  Readiness ready;
   for (;;) {
-    HandleSignals();
-    if (!noticeShown_) {
-      if (auto key = ReadKey()) return *key;
+    if (ready.signals) HandleSignals();
+    if (!noticeShown_ && (ready.keyboard || held_.Maybe() || !taken_.empty())) {
+      // A signal acted on may have read or thrown away what the wait saw.
+      if (auto key = ReadKey(ready.keyboard && !ready.signals)) return *key;
     }
-    WaitForEvent(-1, !noticeShown_);
+    ready = WaitForEvent(-1, !noticeShown_);
   }
 }
 
@@ -116,6 +121,7 @@ void TerminalPlatform::DiscardKeys() {
   if (ending_) return;
   taken_.clear();
   flushinp();
+  held_.NoneHeld();
 }
 
 void TerminalPlatform::Sleep(int steps) {
@@ -156,9 +162,13 @@ void TerminalPlatform::EndByLostTerminal() {
   throw ProgramEnd{LostTerminalStatus};
 }
 
-std::optional<std::string> TerminalPlatform::ReadKey() {
-  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
+std::optional<std::string> TerminalPlatform::ReadKey(bool keyboardReady) {
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_, &held_);
   bool readableButEmpty = false;
+  // Once a wait has seen the keyboard readable, and ncurses holds nothing
+  // that would come first, the first read can block: a byte (or the end of
+  // input) is there.
+  bool waiting = keyboardReady && !held_.Maybe();
   for (;;) {
     if (!taken_.empty()) {
       std::string key = std::move(taken_.front());
@@ -167,7 +177,8 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
       Suspend();
       continue;
     }
-    const int code = codes.Read(KeyCodes::Wait::Now);
+    const int code = waiting ? codes.ReadWaiting() : codes.Read(KeyCodes::Wait::Now);
+    waiting = false;
     if (code != KeyCodes::None) {
       readableButEmpty = false;
       if (auto text = DecodeKey(code, codes, keys_)) {
@@ -186,7 +197,7 @@ std::optional<std::string> TerminalPlatform::ReadKey() {
   }
 }
 
-void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
+TerminalPlatform::Readiness TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
   // Even unasked, poll() reports a hang-up of the keyboard side.
   std::array<pollfd, 2> watched = {{
       {STDIN_FILENO, forKeys ? short(POLLIN) : short(0), 0},
@@ -195,6 +206,8 @@ void TerminalPlatform::WaitForEvent(int timeoutMs, bool forKeys) {
   const int ready = poll(watched.data(), watched.size(), timeoutMs);
   if (ready < 0 && errno != EINTR) EndByLostTerminal();
   if (ready > 0 && (watched[0].revents & HangUpEvents)) EndByLostTerminal();
+  if (ready <= 0) return {};
+  return {(watched[0].revents & POLLIN) != 0, (watched[1].revents & POLLIN) != 0};
 }
 
 short TerminalPlatform::KeyboardEventsNow(short wanted) {
@@ -221,11 +234,19 @@ void TerminalPlatform::DrawGame() {
   // ncurses compares every row it is handed with what the terminal shows, so
   // it is handed only the rows the model changed.
   std::array<chtype, Screen::Columns> cells;
+  // A full redraw may follow a clear of ncurses' own copy; only an update
+  // of some rows, none of them blank now, can skip its search for blank
+  // rows to clear.
+  bool fullOrBlanking = rowsToDraw_ == ChangedRows::All(Screen::Rows);
   for (int row = 1; row <= Screen::Rows; ++row) {
     if (!rowsToDraw_.Has(row)) continue;
+    bool blank = true;
     for (int column = 1; column <= Screen::Columns; ++column) {
-      cells[column - 1] = static_cast<unsigned char>(ShownChar(model_.Cell(row, column)));
+      const char shown = ShownChar(model_.Cell(row, column));
+      blank = blank && shown == ' ';
+      cells[column - 1] = static_cast<unsigned char>(shown);
     }
+    fullOrBlanking = fullOrBlanking || blank;
     // Writes the row without moving the cursor or wrapping, so the last cell
     // of the last row is as safe as any other.
     mvaddchnstr(row - 1, 0, cells.data(), Screen::Columns);
@@ -237,14 +258,17 @@ void TerminalPlatform::DrawGame() {
     // A hidden cursor may stay wherever the last change left it, which
     // saves a cursor move on every update.
     leaveok(stdscr, TRUE);
-    refresh();
-    return;
+  } else {
+    const TerminalCell cursor = CursorCell(model_);
+    leaveok(stdscr, FALSE);
+    move(cursor.row, cursor.column);
   }
-  const TerminalCell cursor = CursorCell(model_);
-  leaveok(stdscr, FALSE);
-  move(cursor.row, cursor.column);
-  refresh();
-  ShowCursor(style);
+  if (fullOrBlanking) {
+    refresh();
+  } else {
+    RefreshWithNoRowBlanked();
+  }
+  if (style != CursorStyle::Hidden) ShowCursor(style);
 }
 
 void TerminalPlatform::DrawSizeNotice() {
@@ -301,7 +325,7 @@ bool TerminalPlatform::IsSuspendKey(const std::string& key) {
 }
 
 void TerminalPlatform::TakeWaitingKeys() {
-  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_);
+  CursesKeyCodes codes(STDIN_FILENO, StringGapMs, &signals_, &typedAhead_, &held_);
   for (int code = codes.Read(KeyCodes::Wait::Now); code != KeyCodes::None;
        code = codes.Read(KeyCodes::Wait::Now)) {
     if (auto text = DecodeKey(code, codes, keys_)) taken_.push_back(std::move(*text));

@@ -17,6 +17,7 @@
 
 #include "console/platform.h"
 #include "console/screen.h"
+#include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/terminal_signals.h"
 #include "terminal/terminal_typed_ahead.h"
@@ -57,11 +58,18 @@ class TerminalPlatform : public Platform {
   [[noreturn]] void EndBySignal(int signal);
   [[noreturn]] void EndByLostTerminal();
 
-  // The next key from the terminal, if one is there.
-  std::optional<std::string> ReadKey();
+  // What a wait saw: the keyboard readable, the signal pipe readable.
+  struct Readiness {
+    bool keyboard = false;
+    bool signals = false;
+  };
+
+  // The next key from the terminal, if one is there; keyboardReady when a
+  // wait has just seen the keyboard readable and nothing has read it since.
+  std::optional<std::string> ReadKey(bool keyboardReady);
   // Sleeps until the keyboard (if asked) or a signal needs attention, or the
   // time is up; -1 waits without end.
-  void WaitForEvent(int timeoutMs, bool forKeys);
+  Readiness WaitForEvent(int timeoutMs, bool forKeys);
   // What the keyboard side reports right now: the wanted events and any
   // hang-up.
   short KeyboardEventsNow(short wanted);
@@ -89,6 +97,7 @@ class TerminalPlatform : public Platform {
   SignalWatch& signals_;
   KeyTable keys_;
   TypedAhead typedAhead_;
+  HeldCodes held_;
   // Keys read from the terminal before a stop, handed out before any other.
   std::deque<std::string> taken_;
   bool open_ = false;

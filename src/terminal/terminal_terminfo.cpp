@@ -64,6 +64,19 @@ void ReadEightBitBytes() {
   meta_on = metaOn;
 }
 
+void RefreshWithNoRowBlanked() {
+  // Where the terminal keeps lines below its screen or scrolls without
+  // erasing, ncurses' scrolling clears with this capability too.
+  if (!Present(clr_eos) || memory_below || non_dest_scroll_region) {
+    refresh();
+    return;
+  }
+  char* const clearToEnd = clr_eos;
+  clr_eos = nullptr;
+  refresh();
+  clr_eos = clearToEnd;
+}
+
 const char* StringCapability(const char* name) {
   // tigetstr takes a writable name in older headers.
   const char* value = tigetstr(const_cast<char*>(name));

@@ -22,6 +22,15 @@ void KeepNormalScreen();
 // alone (xterm's would change what Alt+key sends).
 void ReadEightBitBytes();
 
+// refresh() for an update in which no row has become blank. Before every
+// update ncurses compares each blank row at the bottom of the screen with
+// what the terminal shows, cell by cell, to see whether one clear to the end
+// of the screen would do; on a prompt with empty rows below it that scan is
+// most of the work of echoing a key. It can only find a row that has become
+// blank, the others being the same on both sides, so here ncurses is not
+// shown the clear it looks for: what it sends stays the same.
+void RefreshWithNoRowBlanked();
+
 // A string capability, or nullptr when the terminal has none.
 const char* StringCapability(const char* name);
 
