@@ -5,10 +5,12 @@
 namespace numbra {
 namespace {
 
-std::vector<SpecialKey> MakeTable() {
+std::vector<SpecialKey> MakeList() {
   using enum EditorAction;
+  // The scan codes come from the key texts of keys.h, so the two cannot
+  // drift apart.
   auto scan = [](const std::string& text) { return static_cast<unsigned char>(text[1]); };
-  std::vector<SpecialKey> table = {
+  std::vector<SpecialKey> list = {
       {"Left", scan(keys::Left), MoveLeft},
       {"Right", scan(keys::Right), MoveRight},
       {"Up", scan(keys::Up), Refused},
@@ -29,9 +31,9 @@ std::vector<SpecialKey> MakeTable() {
   static const char* const FunctionNames[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                               "F7", "F8", "F9", "F10", "F11", "F12"};
   for (int n = 1; n <= 12; ++n) {
-    table.push_back({FunctionNames[n - 1], scan(keys::Function(n)), Ignored});
+    list.push_back({FunctionNames[n - 1], scan(keys::Function(n)), Ignored});
   }
-  return table;
+  return list;
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ std::string SpecialKey::Text() const {
 }
 
 const std::vector<SpecialKey>& SpecialKeys() {
-  static const std::vector<SpecialKey> table = MakeTable();
-  return table;
+  static const std::vector<SpecialKey> list = MakeList();
+  return list;
 }
 
 const SpecialKey* FindSpecialKey(const std::string& text) {

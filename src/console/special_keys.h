@@ -1,7 +1,9 @@
-// The console's special keys, in one table: each key's name, its PC scan code
-// (the key text is code 0 and that scan code, see keys.h) and what the line
-// editor does with it. The line editor, the terminal's key tables and the
-// fuzz targets' key lists are all made from this table.
+// The keys without a character that numbra knows: a name for each, its PC
+// scan code (a key text of code 0 followed by that code, as keys.h makes it)
+// and what the line editor does with it. Listed once here, so that a key
+// added to the game is added everywhere keys are recognised: the editor
+// dispatches on this list, the terminal looks its sequences up by these
+// names and the fuzz targets draw their keys from it.
 #pragma once
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace numbra {
 
-// What a special key does at a typed line.
+// What the line editor does with the key.
 enum class EditorAction {
   MoveLeft,
   MoveRight,
@@ -36,11 +38,11 @@ struct SpecialKey {
   std::string Text() const;
 };
 
-// Every special key the console names.
+// Every key of the list, in a fixed order.
 const std::vector<SpecialKey>& SpecialKeys();
 
-// The key of a key text, or nullptr for a text that is no special key the
-// console names.
+// The entry for a key text, or nullptr for a text that is no key of the list;
+// the entry of that name, or nullptr.
 const SpecialKey* FindSpecialKey(const std::string& text);
 const SpecialKey* SpecialKeyNamed(std::string_view name);
 

@@ -9,7 +9,7 @@
 namespace numbra {
 namespace {
 
-TEST(SpecialKeys, NamesAndScanCodesAreEachUsedOnce) {
+TEST(SpecialKeys, NoTwoKeysShareANameOrAScanCode) {
   std::set<std::string_view> names;
   std::set<unsigned char> codes;
   for (const SpecialKey& key : SpecialKeys()) {
@@ -18,7 +18,7 @@ TEST(SpecialKeys, NamesAndScanCodesAreEachUsedOnce) {
   }
 }
 
-TEST(SpecialKeys, AKeyTextFindsItsKey) {
+TEST(SpecialKeys, KeysAreFoundByTheirTextAndByTheirName) {
   ASSERT_NE(FindSpecialKey(keys::Left), nullptr);
   EXPECT_EQ(FindSpecialKey(keys::Left)->name, "Left");
   EXPECT_EQ(FindSpecialKey(keys::Function(11))->name, "F11");
