@@ -141,6 +141,9 @@ commit="$NUMBRA_FRESH_CHECK_COMMIT"
 base="$dir/base"
 machine="$dir/machine"
 logs="$dir/logs"
+# Where the clone goes, relative to the machine's root: root's home, as on a
+# new machine.
+clone="root/numbra"
 
 # ---------------------------------------------------------------------------
 # The record of the steps, printed at the end whatever happens.
@@ -323,10 +326,10 @@ make_machine() {
 }
 
 clone_commit() {
-  step_begin "clone ${commit:0:12} of $repo into /root/numbra"
-  git clone -q --no-hardlinks --no-checkout "$repo" "$machine/root/numbra"
-  git -C "$machine/root/numbra" -c advice.detachedHead=false checkout -q --detach "$commit"
-  step_end ok "$(git -C "$machine/root/numbra" log -1 --format='%h %s')"
+  step_begin "clone ${commit:0:12} of $repo into /$clone"
+  git clone -q --no-hardlinks --no-checkout "$repo" "$machine/$clone"
+  git -C "$machine/$clone" -c advice.detachedHead=false checkout -q --detach "$commit"
+  step_end ok "$(git -C "$machine/$clone" log -1 --format='%h %s')"
 }
 
 # A fresh machine with the clone in it and its mounts made, after undoing
@@ -366,7 +369,7 @@ installed_packages() {
     sed -n 's/^ii *|//p' | sort
 }
 
-# Runs a step's command in /root/numbra, its output shown and kept in a log,
+# Runs a step's command in the clone, its output shown and kept in a log,
 # and notes the packages it installed.
 run_step() {
   local name="$1" command="$2" log="$logs/$3.log"
@@ -374,7 +377,7 @@ run_step() {
   local before after added status=0
   before="$(installed_packages)"
   # In the background, so that a signal stops the check at once.
-  in_machine "cd /root/numbra && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 &
+  in_machine "cd /$clone && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 &
   wait $! || status=$?
   after="$(installed_packages)"
   added="$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))"
@@ -396,7 +399,7 @@ run_step() {
 # ./play --web in the background: its address, then its page and .wasm.
 check_web() {
   local name="./play --web serves the page and its .wasm on 127.0.0.1"
-  if ! grep -q -- '--web' "$machine/root/numbra/play"; then
+  if ! grep -q -- '--web' "$machine/$clone/play"; then
     step_begin "$name"
     step_end skipped "./play of ${commit:0:12} has no --web yet"
     say "skipped: ./play of this commit has no --web yet"
@@ -408,7 +411,7 @@ check_web() {
   setsid chroot "$machine" /usr/bin/env -i HOME=/root \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${NUMBRA_JOBS:+NUMBRA_JOBS=$NUMBRA_JOBS} \
-    bash -c 'cd /root/numbra && exec ./play --web' </dev/null >"$log" 2>&1 &
+    bash -c "cd /$clone && exec ./play --web" </dev/null >"$log" 2>&1 &
   web_pid=$!
   while [ -z "$url" ]; do
     url="$(grep -o -m1 -E 'http://127\.0\.0\.1:[0-9]+/' "$log" || true)"
