@@ -64,12 +64,8 @@ void OpenTerminals() {
     if (screen == nullptr) continue;
     set_term(screen);
     set_escdelay(EscapeDelayMs);
-    raw();
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    ReadEightBitBytes();
-    nodelay(stdscr, TRUE);
+    // The modes the game reads its keys in.
+    SetKeyInputModes();
     terminals.push_back({screen, KeyTable(), KeypadLayoutOf(type)});
     terminals.back().table.LearnCurrentTerminal();
   }

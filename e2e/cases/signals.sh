@@ -31,13 +31,10 @@ case_sigxcpu_at_the_name_prompt() { ended_by_signal XCPU name; }
 case_sigrtmin_at_the_name_prompt() { ended_by_signal RTMIN name; }
 case_sigrtmax_at_the_menu() { ended_by_signal RTMAX menu; }
 
-# Stopped from outside: the shell gets the terminal back in its own modes;
-# continued: the whole screen is drawn again and the game goes on from where
-# it was.
-stopped_and_continued() {
-  local place=$1 before
-  start_game
-  if [[ $place == menu ]]; then
+# Brings a started game to the menu, or to the name prompt with "AB" typed,
+# and keeps the screen there in the caller's `before`.
+reach() {
+  if [[ $1 == menu ]]; then
     wait_for_menu
     before=$(steady_screen)
   else
@@ -46,6 +43,15 @@ stopped_and_continued() {
     wait_for_text "WHAT IS YOUR NAME? AB"
     before=$(screen)
   fi
+}
+
+# Stopped from outside: the shell gets the terminal back in its own modes;
+# continued: the whole screen is drawn again and the game goes on from where
+# it was.
+stopped_and_continued() {
+  local place=$1 before
+  start_game
+  reach "$place"
   kill -TSTP "$(game_pid)"
   wait_until "the game to stop" test -e "$E2E_DIR/stopped"
   process_stopped "$(game_pid)" || fail "the game is not stopped"
@@ -122,15 +128,7 @@ case_sigstop_and_sigcont_at_the_name_prompt() {
 suspended_by_ctrl_z() {
   local place=$1 before modes
   start_game
-  if [[ $place == menu ]]; then
-    wait_for_menu
-    before=$(steady_screen)
-  else
-    wait_for_name_prompt
-    keys A B
-    wait_for_text "WHAT IS YOUR NAME? AB"
-    before=$(screen)
-  fi
+  reach "$place"
   modes=$(stty -g <"$(pane_tty)")
   if [[ $place == menu ]]; then keys C-z; else keys C-z C; fi
   wait_until "the game to stop" test -e "$E2E_DIR/stopped"

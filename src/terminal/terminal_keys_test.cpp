@@ -194,10 +194,7 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
   if (screen == nullptr) {
     keys.push_back(std::string("no terminal ") + term);
   } else {
-    nonl();
-    keypad(stdscr, TRUE);
-    ReadEightBitBytes();
-    nodelay(stdscr, TRUE);
+    SetKeyInputModes();
     set_escdelay(20);
     KeyTable table;
     table.LearnCurrentTerminal();

@@ -44,14 +44,7 @@ bool TerminalPlatform::Open() {
   open_ = true;
   set_escdelay(EscapeDelayFrom(std::getenv("ESCDELAY")));
   KeepNormalScreen();
-  // Raw: Ctrl+C, Ctrl+Z and Ctrl+\ are keys of the game, not signals. None of
-  // these mode changes flushes the keys typed before the game started.
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  ReadEightBitBytes();
-  nodelay(stdscr, TRUE);
+  SetKeyInputModes();
   typeahead(-1);
   // Typed under the normal mode, before this moment (see TypedAhead).
   int waiting = 0;

@@ -64,6 +64,15 @@ void ReadEightBitBytes() {
   meta_on = metaOn;
 }
 
+void SetKeyInputModes() {
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  ReadEightBitBytes();
+  nodelay(stdscr, TRUE);
+}
+
 void RefreshWithNoRowBlanked() {
   // Where the terminal keeps lines below its screen or scrolls without
   // erasing, ncurses' scrolling clears with this capability too.

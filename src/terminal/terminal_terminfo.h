@@ -16,6 +16,13 @@ std::string TerminalTypeProblem();
 // one, so what the game last showed stays visible after it ends.
 void KeepNormalScreen();
 
+// The input modes the game reads its keys in, on the current screen: raw, so
+// that Ctrl+C, Ctrl+Z and Ctrl+\ are keys of the game, not signals; no echo;
+// Enter kept apart from Ctrl+J; special keys decoded; every byte as it is
+// (ReadEightBitBytes); getch() never waiting. None of these mode changes
+// flushes the keys typed before the game started.
+void SetKeyInputModes();
+
 // Has getch() hand over bytes beyond ASCII as they are: without it ncurses
 // strips their eighth bit, so an 8-bit CSI (0x9B) would arrive as an Esc and
 // the rest of its sequence as typing. The terminal's own meta mode is left
