@@ -131,6 +131,16 @@ expect_status() {
   [[ $status == "$1" ]] || fail "exit status $status, expected $1"
 }
 
+# A refusal to start: status 2, the modes as they were, and on the screen
+# only the given line and the shell's prompt after it.
+expect_refused_with() {
+  expect_status 2
+  expect_modes_restored
+  local shown
+  shown=$(screen | grep -v '^$')
+  [[ $shown == "$1"$'\nE2E$' ]] || fail "unexpected output: $shown"
+}
+
 expect_modes_restored() {
   cmp -s "$E2E_DIR/stty-before" "$E2E_DIR/stty-after" ||
     fail "terminal modes changed: before $(<"$E2E_DIR/stty-before"), after $(<"$E2E_DIR/stty-after")"
@@ -164,6 +174,21 @@ process_stopped() {
   read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [[ $state == T ]]
 }
 process_gone() { [[ ! -e /proc/$1 ]] || process_zombie "$1"; }
+# Does what the rest of its arguments say to the game whose pid is the first,
+# then waits for that process to go, failing after a second ("the game still
+# runs a second after WHAT"); notes how long it took.
+gone_within_a_second_of() {
+  local pid=$1 what=$2 started took
+  shift 2
+  started=$(now_us)
+  "$@"
+  until process_gone "$pid"; do
+    (($(now_us) - started < 1000000)) || fail "the game still runs a second after $what"
+    sleep 0.01
+  done
+  took=$((($(now_us) - started) / 1000))
+  note "gone ${took} ms after $what"
+}
 process_zombie() {
   local state
   read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" && [[ $state == Z ]]

@@ -16,6 +16,14 @@
 # says WHAT (one or more lines) before anything else of the build is shown; a
 # build with nothing to do says nothing. Uses numbra_say and numbra_jobs from scripts/deps.sh,
 # which is sourced first.
+#
+# NUMBRA_SOURCE (the repository unless set) is the project configured, and
+# NUMBRA_CONFIGURE (`cmake` unless set) the command that configures it, so
+# that the page's own project is configured with `emcmake cmake`.
+#
+#   numbra_emscripten_env
+#
+# sets up the environment Debian's Emscripten needs (see below).
 
 NUMBRA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -34,7 +42,9 @@ numbra_build_saying() {
     # A first configure means a whole build ahead: say so now.
     numbra_say_lines "$what"
     what=
-    if ! cmake -S "$NUMBRA_ROOT" -B "$dir" "$@" >"$log" 2>&1; then
+    local configure
+    read -r -a configure <<<"${NUMBRA_CONFIGURE:-cmake}"
+    if ! "${configure[@]}" -S "${NUMBRA_SOURCE:-$NUMBRA_ROOT}" -B "$dir" "$@" >"$log" 2>&1; then
       cat "$log" >&2
       rm -f "$dir/CMakeCache.txt" # so the next run configures afresh
       numbra_say "configuring $dir failed (the log is above)"
@@ -52,6 +62,18 @@ numbra_build_saying() {
     cat "$log" >&2
     numbra_say "building $target in $dir failed (the log is above)"
     return 1
+  fi
+}
+
+# Debian's Emscripten runs its JS optimizer and the programs it builds with
+# node, which finds Debian's node modules only through NODE_PATH when the node
+# first on PATH is another one. It keeps its cache of system libraries in its
+# own folder, which only root may write to; an ordinary user gets one under
+# build/, shared by every em++ build.
+numbra_emscripten_env() {
+  export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+  if [ ! -w /usr/share/emscripten/cache ]; then
+    export EM_CACHE="${EM_CACHE:-$NUMBRA_ROOT/build/emscripten-cache}"
   fi
 }
 

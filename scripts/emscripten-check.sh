@@ -11,22 +11,11 @@ source scripts/deps.sh
 source scripts/build.sh
 
 numbra_require build emscripten
-# Debian's emscripten finds its JavaScript modules through the node search
-# path; a node from elsewhere does not look in Debian's folder for them.
-export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+numbra_emscripten_env
 
 build=build/emscripten
 numbra_say "building the console and the game with $(em++ --version | head -n 1) ($build)"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  mkdir -p "$build"
-  emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$build/numbra-configure.log" 2>&1 || {
-    cat "$build/numbra-configure.log" >&2
-    rm -f "$build/CMakeCache.txt"
-    numbra_say "configuring $build failed (the log is above)"
-    exit 1
-  }
-fi
-numbra_build "$build" all
+NUMBRA_CONFIGURE="emcmake cmake" numbra_build "$build" all -DCMAKE_BUILD_TYPE=Release
 numbra_say "the console and the game build with em++"
 
 # The game built with em++ must draw what the native one draws: the README's

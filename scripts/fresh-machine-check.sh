@@ -354,13 +354,16 @@ mount_machine() {
   fi
 }
 
-# Runs a command in the machine as root, in a session of its own (no
-# terminal), without standard input, with a login's bare environment.
+# How a command runs in the machine: as root, with a login's bare
+# environment.
+machine_login=(chroot "$machine" /usr/bin/env -i HOME=/root
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  ${NUMBRA_JOBS:+NUMBRA_JOBS=$NUMBRA_JOBS})
+
+# Runs a command in the machine, in a session of its own (no terminal),
+# without standard input.
 in_machine() {
-  setsid --wait chroot "$machine" /usr/bin/env -i HOME=/root \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ${NUMBRA_JOBS:+NUMBRA_JOBS=$NUMBRA_JOBS} \
-    bash -c "$1" </dev/null
+  setsid --wait "${machine_login[@]}" bash -c "$1" </dev/null
 }
 
 installed_packages() {
@@ -369,26 +372,33 @@ installed_packages() {
     sed -n 's/^ii *|//p' | sort
 }
 
+# What a step installed, from the packages before it (BEFORE) and the
+# announcement in its log (LOG): the list goes to logs/NAME.packages, the
+# note to standard output.
+packages_note() {
+  local before="$1" log="$2" name="$3" added asked
+  added="$(comm -13 <(printf '%s\n' "$before") <(installed_packages) | sed '/^$/d')"
+  printf '%s\n' "$added" | sed '/^$/d' >"$logs/$name.packages"
+  if [ -z "$added" ]; then
+    echo "installed nothing"
+    return
+  fi
+  asked="$(sed -n 's/^numbra: installing the missing packages with apt-get: //p' "$log" | tr '\n' ' ')"
+  echo "installed ${asked:-(not announced) }-> $(wc -l <"$logs/$name.packages") packages with dependencies ($logs/$name.packages)"
+}
+
 # Runs a step's command in the clone, its output shown and kept in a log,
 # and notes the packages it installed.
 run_step() {
   local name="$1" command="$2" log="$logs/$3.log"
   step_begin "$name"
-  local before after added status=0
+  local before status=0
   before="$(installed_packages)"
   # In the background, so that a signal stops the check at once.
   in_machine "cd /$clone && $command" 2>&1 | tee "$log" | sed -u 's/^/  | /' >&2 &
   wait $! || status=$?
-  after="$(installed_packages)"
-  added="$(comm -13 <(printf '%s\n' "$before") <(printf '%s\n' "$after"))"
-  printf '%s\n' "$added" | sed '/^$/d' >"$logs/$3.packages"
-  local asked note
-  asked="$(sed -n 's/^numbra: installing the missing packages with apt-get: //p' "$log" | tr '\n' ' ')"
-  if [ -n "$added" ]; then
-    note="installed ${asked:-(not announced)}-> $(wc -l <"$logs/$3.packages") packages with dependencies ($logs/$3.packages)"
-  else
-    note="installed nothing"
-  fi
+  local note
+  note="$(packages_note "$before" "$log" "$3")"
   if [ "$status" != 0 ]; then
     step_end FAILED "$note; status $status, output in $log"
     die "$name failed with status $status (the output is above and in $log)"
@@ -408,10 +418,7 @@ check_web() {
   step_begin "$name"
   local log="$logs/play-web.log" before url='' waited=0
   before="$(installed_packages)"
-  setsid chroot "$machine" /usr/bin/env -i HOME=/root \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ${NUMBRA_JOBS:+NUMBRA_JOBS=$NUMBRA_JOBS} \
-    bash -c "cd /$clone && exec ./play --web" </dev/null >"$log" 2>&1 &
+  setsid "${machine_login[@]}" bash -c "cd /$clone && exec ./play --web" </dev/null >"$log" 2>&1 &
   web_pid=$!
   while [ -z "$url" ]; do
     url="$(grep -o -m1 -E 'http://127\.0\.0\.1:[0-9]+/' "$log" || true)"
@@ -436,12 +443,8 @@ check_web() {
   kill -- "-$web_pid" 2>/dev/null || true
   wait "$web_pid" 2>/dev/null || true
   web_pid=
-  local added
-  added="$(comm -13 <(printf '%s\n' "$before") <(installed_packages) | sed '/^$/d')"
-  printf '%s\n' "$added" >"$logs/play-web.packages"
-  local asked note
-  asked="$(sed -n 's/^numbra: installing the missing packages with apt-get: //p' "$log" | tr '\n' ' ')"
-  note="address after ${waited}s: $url; installed ${asked:-nothing announced }-> $(printf '%s' "$added" | grep -c . || true) packages with dependencies ($logs/play-web.packages)"
+  local note
+  note="address after ${waited}s: $url; $(packages_note "$before" "$log" play-web)"
   if [ "$status" != 0 ]; then
     step_end FAILED "$note; the page or its .wasm did not answer"
     die "the page or its .wasm at $url did not answer"
@@ -451,37 +454,19 @@ check_web() {
 
 # Fetches the page from inside the machine, finds the .wasm it loads (named
 # in the page or in one of its scripts) and fetches that too; the .wasm must
-# begin with the WebAssembly magic number. It fetches with curl or python3,
-# whichever the machine has by then, or else with bash's own /dev/tcp.
+# begin with the WebAssembly magic number. It fetches with python3, which
+# the machine has by then: ./play --web serves the page with it.
 fetch_page_and_wasm() {
   cat >"$machine/tmp/fetch-web.sh" <<'EOF'
 set -euo pipefail
 base="$1"
 work="$(mktemp -d)"
 get() {
-  local url="$1" out="$2"
-  if command -v curl >/dev/null; then
-    curl -fsS --max-time 30 -o "$out" -w "%{http_code} $url (curl)\n" "$url"
-  elif command -v python3 >/dev/null; then
-    python3 -c '
+  python3 -c '
 import sys, urllib.request
 with urllib.request.urlopen(sys.argv[1], timeout=30) as reply:
     open(sys.argv[2], "wb").write(reply.read())
-    print(reply.status, sys.argv[1], "(python3)")' "$url" "$out"
-  else
-    local hostport="${url#http://}"
-    hostport="${hostport%%/*}"
-    exec 3<>"/dev/tcp/${hostport%:*}/${hostport##*:}"
-    printf 'GET /%s HTTP/1.0\r\nHost: %s\r\n\r\n' "${url#http://"$hostport"/}" "$hostport" >&3
-    timeout 30 cat <&3 >"$out.reply"
-    exec 3<&-
-    local status header
-    status="$(head -n 1 "$out.reply" | tr -d '\r')"
-    header="$(sed -n '1,/^\r$/p' "$out.reply" | wc -c)"
-    tail -c "+$((header + 1))" "$out.reply" >"$out"
-    echo "$status $url (bash /dev/tcp)"
-    [[ $status =~ ^HTTP/[0-9.]+\ 200 ]]
-  fi
+    print(reply.status, sys.argv[1])' "$1" "$2"
 }
 # A name in the page, relative to the page's address.
 address_of() {

@@ -4,18 +4,11 @@
 
 # gone_within_a_second PLACE: kills the pane and times the game's end.
 gone_within_a_second() {
-  local place=$1 pid started took
+  local place=$1 pid
   start_game
   if [[ $place == menu ]]; then wait_for_menu; else wait_for_name_prompt; fi
   pid=$(game_pid)
-  started=$(now_us)
-  tm kill-pane -t game
-  until process_gone "$pid"; do
-    (($(now_us) - started < 1000000)) || fail "the game still runs a second after the hang-up"
-    sleep 0.01
-  done
-  took=$((($(now_us) - started) / 1000))
-  note "gone after ${took} ms"
+  gone_within_a_second_of "$pid" "the hang-up" tm kill-pane -t game
 }
 
 case_hangup_at_the_menu() { gone_within_a_second menu; }

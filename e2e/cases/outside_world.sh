@@ -88,16 +88,9 @@ case_escdelay_cannot_hold_off_a_signal() {
   release_game
   wait_for_name_prompt
   type_text $'\e['
-  local pid started took
+  local pid
   pid=$(game_pid)
-  started=$(now_us)
-  kill -TERM "$pid"
-  until process_gone "$pid"; do
-    (($(now_us) - started < 1000000)) || fail "the game still runs a second after SIGTERM"
-    sleep 0.01
-  done
-  took=$((($(now_us) - started) / 1000))
-  note "ended ${took} ms after SIGTERM"
+  gone_within_a_second_of "$pid" SIGTERM kill -TERM "$pid"
   wait_for_exit
   expect_status 143
   expect_modes_restored
@@ -134,11 +127,7 @@ case_too_few_file_descriptors_give_one_line_and_status_2() {
   start_game
   wait_for_exit
   rm -f "$wrapper"
-  expect_status 2
-  expect_modes_restored
-  local shown
-  shown=$(screen | grep -v '^$')
-  [[ $shown == $'numbra: cannot make the signal pipe: Too many open files\nE2E$' ]] || fail "unexpected output: $shown"
+  expect_refused_with 'numbra: cannot make the signal pipe: Too many open files'
 }
 
 # "0" and a command line pasted at the menu: the game ends, and the rest of

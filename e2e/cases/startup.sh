@@ -48,11 +48,7 @@ case_enter_typed_before_the_start_ends_the_name() {
 case_unknown_term_is_refused_with_status_2() {
   start_game no-such-terminal
   wait_for_exit
-  expect_status 2
-  expect_modes_restored
-  local shown
-  shown=$(screen | grep -v '^$')
-  [[ $shown == $'numbra: unknown terminal type \'no-such-terminal\'\nE2E$' ]] || fail "unexpected output: $shown"
+  expect_refused_with "numbra: unknown terminal type 'no-such-terminal'"
 }
 
 case_no_terminal_is_refused_with_status_2() {

@@ -12,9 +12,7 @@ import gzip
 import os
 import statistics
 import sys
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 os.environ.setdefault("NUMBRA_SERVE", os.path.join(os.path.dirname(__file__), "../../src/web/serve.py"))
 
 from browser import Browser, Server  # noqa: E402
@@ -126,15 +124,7 @@ def idle_busy_share(browser, url, seconds):
     browser.open(url)
     if url != STILL_PAGE:
         browser.wait_until("the menu", lambda: browser.script("return window.numbraBench.titleAt"))
-    browser.cdp("Performance.enable")
-
-    def task_seconds():
-        metrics = browser.cdp("Performance.getMetrics")["metrics"]
-        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
-
-    first, start = task_seconds(), time.monotonic()
-    time.sleep(seconds)
-    return (task_seconds() - first) / (time.monotonic() - start)
+    return browser.busy_share(seconds)
 
 
 def key_to_screen_ms(browser, url, keys):

@@ -125,6 +125,27 @@ class Browser:
     def open(self, url):
         self.driver.get(url)
 
+    def set_latency(self, ms):
+        """Holds every answer of the server up by so many milliseconds."""
+        self.cdp(
+            "Network.emulateNetworkConditions",
+            offline=False,
+            latency=ms,
+            downloadThroughput=-1,
+            uploadThroughput=-1,
+        )
+
+    def busy_share(self, seconds):
+        """The share of the next so many seconds the page's main thread is busy."""
+        self.cdp("Performance.enable")
+        first, start = self.task_seconds(), time.monotonic()
+        time.sleep(seconds)
+        return (self.task_seconds() - first) / (time.monotonic() - start)
+
+    def task_seconds(self):
+        metrics = self.cdp("Performance.getMetrics")["metrics"]
+        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+
     def script(self, code, *args):
         return self.driver.execute_script(code, *args)
 

@@ -39,13 +39,7 @@ class PageFixture(unittest.TestCase):
 
     def setUp(self):
         self.browser.cdp("Network.enable")
-        self.browser.cdp(
-            "Network.emulateNetworkConditions",
-            offline=False,
-            latency=0,
-            downloadThroughput=-1,
-            uploadThroughput=-1,
-        )
+        self.browser.set_latency(0)
         self.browser.open(self.server.url)
         self.browser.console_messages()  # what an earlier page logged
 
@@ -77,13 +71,7 @@ class PageTest(PageFixture):
     def test_whole_game_typed_ahead_of_the_module(self):
         # The module's download is held up, so a key typed while it loads is
         # there for the game's first poll, which seeds with 10.
-        self.browser.cdp(
-            "Network.emulateNetworkConditions",
-            offline=False,
-            latency=1500,
-            downloadThroughput=-1,
-            uploadThroughput=-1,
-        )
+        self.browser.set_latency(1500)
         self.browser.open(self.server.url)
         self.assertEqual(self.browser.state(), "loading")
         self.browser.press(*MENU)
@@ -156,10 +144,9 @@ class PageTest(PageFixture):
         script = list(MENU)
         for keys in [["@Up"], ["@PageDown", "@Down"]]:
             script += keys
+            bells = expected(*script)["bells"]
             self.browser.press(*keys)
-            self.browser.wait_until(
-                "the bells", lambda: self.browser.bells() == expected(*script)["bells"]
-            )
+            self.browser.wait_until("the bells", lambda: self.browser.bells() == bells)
         self.assertEqual(self.browser.bells(), 3)
 
     def test_break_ends_the_run_and_a_key_starts_a_fresh_one(self):
@@ -214,23 +201,14 @@ class PageTest(PageFixture):
 
     def test_menu_does_not_spin(self):
         self.browser.wait_for_screens(expected())
-        self.browser.cdp("Performance.enable")
-        first = self.task_seconds()
-        start = time.monotonic()
-        time.sleep(10)
-        busy = (self.task_seconds() - first) / (time.monotonic() - start)
+        busy = self.browser.busy_share(10)
         self.assertLess(busy, 0.05, f"the page kept the main thread busy {busy:.1%} of the time")
-
-    def task_seconds(self):
-        metrics = self.browser.cdp("Performance.getMetrics")["metrics"]
-        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
 
     def test_screen_fills_the_window(self):
         sizes = []
         for width, height in [(640, 480), (1600, 1000)]:
             self.browser.driver.set_window_size(width, height)
-            self.browser.wait_until("the resize", lambda: self.fits())
-            sizes.append(self.fits())
+            sizes.append(self.browser.wait_until("the resize", self.fits))
         self.assertGreater(sizes[1]["width"], sizes[0]["width"] * 1.5)
 
     def fits(self):
@@ -267,23 +245,16 @@ class HiddenTabTest(PageFixture):
 class FailureTest(unittest.TestCase):
     def test_a_module_that_cannot_load_is_told_on_the_page(self):
         site = tempfile.mkdtemp(prefix="numbra-site-")
-        try:
-            for name in ["index.html", "numbra.js"]:
-                shutil.copy(os.path.join(os.environ["NUMBRA_SITE"], name), site)
-            server = Server(site)
-            try:
-                browser = Browser()
-                try:
-                    browser.open(server.url)
-                    browser.wait_until("the failure", lambda: browser.state() == "failed")
-                    self.assertIn("could not be loaded", browser.status())
-                finally:
-                    browser.quit()
-            finally:
-                server.stop()
-        finally:
-            shutil.rmtree(site)
-
+        self.addCleanup(shutil.rmtree, site)
+        for name in ["index.html", "numbra.js"]:
+            shutil.copy(os.path.join(os.environ["NUMBRA_SITE"], name), site)
+        server = Server(site)
+        self.addCleanup(server.stop)
+        browser = Browser()
+        self.addCleanup(browser.quit)
+        browser.open(server.url)
+        browser.wait_until("the failure", lambda: browser.state() == "failed")
+        self.assertIn("could not be loaded", browser.status())
 
 if __name__ == "__main__":
     unittest.main()

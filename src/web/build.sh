@@ -7,27 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
+source scripts/build.sh
 
 numbra_require build web
-dir="${1:-build/web}"
-mkdir -p "$dir"
-log="$dir/numbra-build.log"
-# Debian's Emscripten runs its JS optimizer with node, which needs Debian's
-# node modules; another node first on PATH does not see them.
-export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-# Emscripten keeps its cache of system libraries in its own folder, which
-# only root may write to; an ordinary user gets one under the build.
-if [ ! -w /usr/share/emscripten/cache ]; then
-  export EM_CACHE="${EM_CACHE:-$PWD/$dir/emscripten-cache}"
-fi
-configure=(emcmake cmake -S src/web -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel)
-if ! "${configure[@]}" >"$log" 2>&1; then
-  cat "$log" >&2
-  numbra_say "configuring $dir failed (the log is above)"
-  exit 1
-fi
-if ! cmake --build "$dir" -j "$(numbra_jobs)" >"$log" 2>&1; then
-  cat "$log" >&2
-  numbra_say "building the site in $dir failed (the log is above)"
-  exit 1
-fi
+numbra_emscripten_env
+NUMBRA_SOURCE="$NUMBRA_ROOT/src/web" NUMBRA_CONFIGURE="emcmake cmake" \
+  numbra_build "${1:-build/web}" all -DCMAKE_BUILD_TYPE=MinSizeRel

@@ -95,8 +95,8 @@ const numbraPage = (() => {
     const lines = text.replace(/\r\n?/g, "\n");
     for (const char of lines) {
       const code = char.charCodeAt(0);
-      if (char === "\n") codes.push(13);
-      else if (char === "\t") codes.push(9);
+      if (char === "\n") codes.push(namedKeys.Enter);
+      else if (char === "\t") codes.push(namedKeys.Tab);
       else if (char.length === 1 && code >= 0x20 && code <= 0x7e) codes.push(code);
     }
     return codes;
@@ -215,11 +215,11 @@ const numbraPage = (() => {
     if (event.inputType === "insertText" || event.inputType === "insertReplacementText") {
       typeText(event.data || "");
     } else if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
-      press(13);
+      press(namedKeys.Enter);
     } else if (event.inputType === "deleteContentBackward") {
-      press(8);
+      press(namedKeys.Backspace);
     } else if (event.inputType === "deleteContentForward") {
-      press(Special + 83);
+      press(namedKeys.Delete);
     }
   });
   keyboard.addEventListener("compositionend", (event) => {

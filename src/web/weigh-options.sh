@@ -4,9 +4,9 @@
 # numbra.wasm + numbra.js weighed, raw and gzip -9. Run after `make web`;
 # the figures are in docs/performance.md.
 set -euo pipefail
-cd "$(dirname "$0")/../../build/web"
-export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-[ -w /usr/share/emscripten/cache ] || export EM_CACHE="${EM_CACHE:-$PWD/emscripten-cache}"
+source "$(dirname "$0")/../../scripts/build.sh"
+numbra_emscripten_env
+cd "$NUMBRA_ROOT/build/web"
 read -r -a link <CMakeFiles/numbra.dir/link.txt
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
