@@ -25,6 +25,7 @@
 #include "console/keys.h"
 #include "known_keys.h"
 #include "shown.h"
+#include "terminal/terminal_escape_sequence.h"
 #include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_key_reader.h"
 #include "terminal/terminal_keypad.h"

@@ -19,7 +19,6 @@ class ChangedRows {
   // Rows count from 1.
   constexpr bool Has(int row) const { return (bits_ >> (row - 1)) & 1; }
   constexpr void Mark(int row) { bits_ |= std::uint32_t{1} << (row - 1); }
-  constexpr bool Any() const { return bits_ != 0; }
   constexpr ChangedRows& operator|=(ChangedRows other) {
     bits_ |= other.bits_;
     return *this;

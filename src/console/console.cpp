@@ -2,6 +2,7 @@
 
 #include "console/keys.h"
 #include "console/number_format.h"
+#include "console/text.h"
 
 namespace numbra {
 
@@ -34,10 +35,8 @@ void Console::PrintNumber(float value, bool lineEnd) {
 void Console::TabTo(int column) {
   const int target = column < 1 ? 1 : ((column - 1) % Screen::Columns) + 1;
   if (screen_.CursorColumn() > target) screen_.LineEnd();
-  static constexpr std::string_view Blanks =
-      "                                                                                ";
   if (screen_.CursorColumn() < target) {
-    screen_.PutText(Blanks.substr(0, static_cast<std::size_t>(target - screen_.CursorColumn())));
+    screen_.PutText(Blanks(static_cast<std::size_t>(target - screen_.CursorColumn())));
   }
 }
 
@@ -58,11 +57,6 @@ std::string Console::PollKey() {
     if (*key != keys::CtrlBreak) return *key;
   }
   return "";
-}
-
-std::string Console::WaitRawKey() {
-  Show();
-  return platform_.WaitKey();
 }
 
 void Console::Sleep(int steps) {

@@ -35,13 +35,11 @@ class Console {
   // Keys the console does not use (Ctrl+Break) are dropped.
   std::string PollKey();
   // Like PollKey, but waits without spinning until a key is there.
+  // Inline, as WaitRawKey is: a test platform ends its script with an
+  // exception from the wait, and every frame it passes through costs it.
   std::string WaitForKey() {
-    // Inline, with WaitRawKey's two steps written out: a test platform ends
-    // its script with an exception from the wait, and every frame it passes
-    // through costs it.
     for (;;) {
-      Show();
-      std::string key = platform_.WaitKey();
+      std::string key = WaitRawKey();
       if (key != keys::CtrlBreak) return key;
     }
   }
@@ -53,7 +51,10 @@ class Console {
   // Lets the given number of counting steps pass.
   void Sleep(int steps);
   // The next queued key exactly as queued (Ctrl+Break included), waiting for one.
-  std::string WaitRawKey();
+  std::string WaitRawKey() {
+    Show();
+    return platform_.WaitKey();
+  }
   void DiscardKeys() { platform_.DiscardKeys(); }
   void SetCursorStyle(CursorStyle style) { screen_.SetStyle(style); }
   // Shows the model on the platform.

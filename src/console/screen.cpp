@@ -1,6 +1,6 @@
 #include "console/screen.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace numbra {
 namespace {
@@ -60,6 +60,14 @@ std::string Screen::Dump() const {
   std::string out;
   for (int row = 1; row <= Rows; ++row) out += Row(row) + '\n';
   return out;
+}
+
+char ShownChar(char cell) {
+  return cell >= ' ' && cell <= '~' ? cell : ' ';
+}
+
+int ShownCursorColumn(const Screen& screen) {
+  return std::min(screen.CursorColumn(), Screen::Columns);
 }
 
 }  // namespace numbra

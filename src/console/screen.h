@@ -127,4 +127,11 @@ class Screen {
   ScreenWriteLog* writeLog_ = nullptr;
 };
 
+// What every front end shows of the model. Only printable ASCII is shown; any
+// other cell shows a blank, so nothing typed or stored can become a control
+// sequence or markup.
+char ShownChar(char cell);
+// The column the cursor shows in: the pending-wrap column shows in the last.
+int ShownCursorColumn(const Screen& screen);
+
 }  // namespace numbra

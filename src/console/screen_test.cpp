@@ -253,5 +253,23 @@ TEST(ScreenChangedRows, MarksAlwaysCoverWhatChangedSinceTheLastShowing) {
   }
 }
 
+TEST(ShownScreen, OnlyPrintableAsciiIsShown) {
+  EXPECT_EQ(ShownChar('A'), 'A');
+  EXPECT_EQ(ShownChar('~'), '~');
+  EXPECT_EQ(ShownChar('\033'), ' ');
+  EXPECT_EQ(ShownChar('\a'), ' ');
+  EXPECT_EQ(ShownChar('\0'), ' ');
+  EXPECT_EQ(ShownChar('\177'), ' ');
+  EXPECT_EQ(ShownChar(static_cast<char>(0x9b)), ' ');
+}
+
+TEST(ShownScreen, PendingWrapShowsInTheLastColumn) {
+  Screen screen;
+  screen.SetCursor(5, Screen::PendingWrapColumn);
+  EXPECT_EQ(ShownCursorColumn(screen), 80);
+  screen.SetCursor(5, 1);
+  EXPECT_EQ(ShownCursorColumn(screen), 1);
+}
+
 }  // namespace
 }  // namespace numbra

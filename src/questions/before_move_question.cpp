@@ -4,19 +4,13 @@
 
 #include "console/line_input.h"
 #include "console/random.h"
+#include "console/text.h"
 #include "questions/question_tables.h"
 #include "shell/game_catalogue.h"
 #include "shell/screen_subroutines.h"
 
 namespace numbra {
 namespace {
-
-// The blanks that wipe a row, taken from one text rather than made anew.
-std::string_view Blanks(std::size_t count) {
-  static constexpr std::string_view Row =
-      "                                                                                ";
-  return Row.substr(0, count);
-}
 
 // Rows 20 to 22: the player's name, the reminder and the question line.
 void ShowQuestion(Program& program) {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float MenuPauseSteps = 200;
 const std::string ChoicePrompt = "INPUT GAME CHOICE NUMBER";
-// The blanks that wipe the prompt, made once rather than at every blink.
-const std::string ChoicePromptWipe(ChoicePrompt.size(), ' ');
 
 // The maker's line and postal address under the title.
 constexpr const char* CreditMaker = "WRITTEN BY THE NUMBRA WORKSHOP";
@@ -36,7 +34,7 @@ void PrintEmptyLines(Console& console, float count) {
 // itself: a test platform ends its script with an exception from the wait at
 // this question, and every frame between that wait and RunProgram's catch
 // would cost it a search and an unwinding step.
-[[gnu::always_inline]] inline FlowStep AskPlayAgain(Program& program) {
+[[gnu::always_inline]] inline FlowStep PlayAgain(Program& program) {
   ProgramState& state = program.state;
   program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
   // The question waits for its answer; waiting for a key instead of polling in
@@ -65,7 +63,7 @@ void PrintEmptyLines(Console& console, float count) {
         step = GameEntry(program);
         break;
       case FlowStep::PlayAgain:
-        step = AskPlayAgain(program);
+        step = PlayAgain(program);
         break;
     }
   }
@@ -106,7 +104,7 @@ FlowStep MenuLoop(Program& program) {
   console.PrintText(ChoicePrompt, true);
   Pause(program, MenuPauseSteps);
   PlaceCursor(program);
-  console.PrintText(ChoicePromptWipe, true);
+  console.PrintText(Blanks(ChoicePrompt.size()), true);
   Pause(program, MenuPauseSteps);
   if (state.MenuKey.empty()) return FlowStep::MenuLoop;
   if (state.MenuKey == "0") EndProgram();
@@ -152,10 +150,6 @@ void GameStart(Program& program) {
   console.PrintText("WHAT IS YOUR NAME", false);
   program.state.TypedName = InputText(console);
   GameSetup(program);
-}
-
-FlowStep PlayAgain(Program& program) {
-  return AskPlayAgain(program);
 }
 
 int RunProgram(Program& program) {

@@ -1,6 +1,7 @@
 #include "terminal/terminal_key_reader.h"
 
 #include "console/keys.h"
+#include "terminal/terminal_escape_sequence.h"
 
 namespace numbra {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "console/keys.h"
 #include "terminal/key_code_list.h"
+#include "terminal/terminal_escape_sequence.h"
 
 namespace numbra {
 namespace {

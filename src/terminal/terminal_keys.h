@@ -12,7 +12,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "terminal/terminal_escape_sequence.h"
 #include "terminal/terminal_key_sequences.h"
 #include "terminal/terminal_keypad.h"
 

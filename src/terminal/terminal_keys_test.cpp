@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "terminal/terminal_escape_sequence.h"
 #include "terminal/terminal_key_codes.h"
 #include "terminal/terminal_key_reader.h"
 #include "terminal/terminal_terminfo.h"

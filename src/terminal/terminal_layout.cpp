@@ -4,10 +4,6 @@
 
 namespace numbra {
 
-char ShownChar(char cell) {
-  return cell >= ' ' && cell <= '~' ? cell : ' ';
-}
-
 bool FitsGame(int rows, int columns) {
   return rows >= Screen::Rows && columns >= Screen::Columns;
 }
@@ -38,7 +34,7 @@ std::vector<NoticeLine> SizeNotice(int rows, int columns) {
 }
 
 TerminalCell CursorCell(const Screen& screen) {
-  return {screen.CursorRow() - 1, std::min(screen.CursorColumn(), Screen::Columns) - 1};
+  return {screen.CursorRow() - 1, ShownCursorColumn(screen) - 1};
 }
 
 int RowBelowContent(const Screen& screen) {

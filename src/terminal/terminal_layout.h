@@ -17,10 +17,6 @@ struct TerminalCell {
   bool operator==(const TerminalCell&) const = default;
 };
 
-// Only printable ASCII reaches the terminal; any other cell shows a blank, so
-// nothing typed or stored can send a control sequence.
-char ShownChar(char cell);
-
 bool FitsGame(int rows, int columns);
 
 // The notice shown while the terminal is smaller than the game: the size it

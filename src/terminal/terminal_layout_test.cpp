@@ -5,16 +5,6 @@
 namespace numbra {
 namespace {
 
-TEST(TerminalLayout, OnlyPrintableAsciiIsShown) {
-  EXPECT_EQ(ShownChar('A'), 'A');
-  EXPECT_EQ(ShownChar('~'), '~');
-  EXPECT_EQ(ShownChar('\033'), ' ');
-  EXPECT_EQ(ShownChar('\a'), ' ');
-  EXPECT_EQ(ShownChar('\0'), ' ');
-  EXPECT_EQ(ShownChar('\177'), ' ');
-  EXPECT_EQ(ShownChar(static_cast<char>(0x9b)), ' ');
-}
-
 TEST(TerminalLayout, TheGameNeedsEightyByTwentyFive) {
   EXPECT_TRUE(FitsGame(25, 80));
   EXPECT_TRUE(FitsGame(50, 132));

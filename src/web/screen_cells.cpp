@@ -3,22 +3,12 @@
 #include <algorithm>
 
 namespace numbra::web {
-namespace {
-
-char ShownChar(char cell) {
-  return cell >= ' ' && cell <= '~' ? cell : ' ';
-}
-
-}  // namespace
 
 std::string ShownRow(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  std::transform(text.begin(), text.end(), text.begin(), ShownChar);
+  const std::string_view cells = screen.RowText(row);
+  std::string text(cells.size(), ' ');
+  std::transform(cells.begin(), cells.end(), text.begin(), ShownChar);
   return text;
-}
-
-int ShownCursorColumn(const Screen& screen) {
-  return std::min(screen.CursorColumn(), Screen::Columns);
 }
 
 const char* CursorShapeName(CursorStyle style) {

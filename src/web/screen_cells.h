@@ -13,9 +13,6 @@ namespace numbra::web {
 // cell shows a blank, so nothing stored can become markup or a control code.
 std::string ShownRow(const Screen& screen, int row);
 
-// The cursor's column on the page: the pending-wrap column shows in column 80.
-int ShownCursorColumn(const Screen& screen);
-
 // "hidden", "underline" or "block": the page's name for the cursor's shape.
 const char* CursorShapeName(CursorStyle style);
 

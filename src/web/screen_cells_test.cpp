@@ -18,13 +18,5 @@ TEST(ScreenCells, RowShowsOnlyPrintableAscii) {
   EXPECT_EQ(row.back(), '~');
 }
 
-TEST(ScreenCells, PendingWrapShowsInTheLastColumn) {
-  Screen screen;
-  screen.SetCursor(5, Screen::PendingWrapColumn);
-  EXPECT_EQ(ShownCursorColumn(screen), 80);
-  screen.SetCursor(5, 1);
-  EXPECT_EQ(ShownCursorColumn(screen), 1);
-}
-
 }  // namespace
 }  // namespace numbra::web
