@@ -290,14 +290,14 @@ char KeyNumber(int key) {
   return static_cast<char>('A' + key % 26);
 }
 
-// Types keys one at a time at the name prompt; a line is erased with Ctrl+U
-// before it grows past 50 characters, so every key is echoed on one row with
-// the cursor already in place.
-EchoFigures EchoAtNamePrompt(const Options& options) {
-  constexpr int NameRow = 14;
-  constexpr int FirstColumn = 20;  // after "WHAT IS YOUR NAME? "
-  constexpr int KeysPerLine = 50;
-  Session session({options.numbra}, options);
+// Where game 7's name prompt leaves the cursor: the line typed there starts
+// after "WHAT IS YOUR NAME? ".
+constexpr int NameRow = 14;
+constexpr int FirstColumn = 20;
+
+// From the start to game 7's name prompt, the cursor waiting after it and
+// the terminal quiet.
+void OpenNamePrompt(Session& session) {
   WaitForTitleScreen(session);
   session.Type("7");
   session.WaitFor("the name prompt", [&] {
@@ -306,6 +306,28 @@ EchoFigures EchoAtNamePrompt(const Options& options) {
            session.Screen().CursorColumn() == FirstColumn;
   });
   session.Settle();
+}
+
+// Ctrl+C at a line: the break, up to the fatal stop's question.
+void BreakOff(Session& session) {
+  session.Type("\x03");
+  session.WaitFor("the fatal stop",
+                  [&] { return session.Screen().Shows("Hit any key to return to system"); });
+}
+
+// The key the fatal stop waits for, and the program's end.
+void EndAtFatalStop(Session& session) {
+  session.Type(" ");
+  session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
+}
+
+// Types keys one at a time at the name prompt; a line is erased with Ctrl+U
+// before it grows past 50 characters, so every key is echoed on one row with
+// the cursor already in place.
+EchoFigures EchoAtNamePrompt(const Options& options) {
+  constexpr int KeysPerLine = 50;
+  Session session({options.numbra}, options);
+  OpenNamePrompt(session);
   EchoFigures figures;
   std::size_t echoBytes = 0;
   int typed = 0;
@@ -372,23 +394,15 @@ long StraceTotalCalls(const std::string& file) {
 long GameCallsForKeys(const Options& options, int keys, const std::string& file) {
   Session session({StracePath, "-f", "-c", "-o", file, options.numbra}, options);
   const VtScreen& screen = session.Screen();
-  WaitForTitleScreen(session);
-  session.Type("7");
-  session.WaitFor("the name prompt", [&] {
-    return screen.Row(14).starts_with("WHAT IS YOUR NAME? ") && screen.CursorColumn() == 20;
-  });
-  session.Settle();
+  OpenNamePrompt(session);
   for (int key = 0; key < keys; ++key) {
     const char letter = KeyNumber(key);
     session.Type(std::string(1, letter));
-    session.WaitFor("the echo", [&] { return screen.Cell(14, 20 + key) == letter; });
+    session.WaitFor("the echo", [&] { return screen.Cell(NameRow, FirstColumn + key) == letter; });
     session.Settle();
   }
-  session.Type("\x03");
-  session.WaitFor("the fatal stop",
-                  [&] { return screen.Shows("Hit any key to return to system"); });
-  session.Type(" ");
-  session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
+  BreakOff(session);
+  EndAtFatalStop(session);
   session.Terminal().Wait();
   return StraceTotalCalls(file);
 }
@@ -452,12 +466,9 @@ double ShortSessionPeakMegabytes(const Options& options) {
   session.Type("X\r");
   session.WaitFor("the question asked again",
                   [&] { return screen.Shows("INCORRECT, TRY AGAIN") && answerPrompt(); });
-  session.Type("\x03");
-  session.WaitFor("the fatal stop",
-                  [&] { return screen.Shows("Hit any key to return to system"); });
+  BreakOff(session);
   const double megabytes = PeakResidentMegabytes(session.Terminal().Pid());
-  session.Type(" ");
-  session.WaitFor("the end", [&] { return session.Terminal().Closed(); });
+  EndAtFatalStop(session);
   return megabytes;
 }
 
@@ -544,15 +555,15 @@ std::vector<ResultLine> MeasureAll(const Options& options) {
   Progress("echo at a line prompt, " + std::to_string(options.echoKeys) + " keys");
   Attempt(lines, {echoBytes, latencyMedian, latencyP99, keyCpu}, [&] {
     const EchoFigures game = EchoAtNamePrompt(options);
-    const EchoFigures cat = EchoThroughPeer(options);
+    const EchoFigures peer = EchoThroughPeer(options);
     echoBytes.value = game.bytesPerKey;
     latencyMedian.value = Median(game.latencies);
-    latencyMedian.reference = Median(cat.latencies);
+    latencyMedian.reference = Median(peer.latencies);
     SetTarget(latencyMedian, Target::AtMost, 2 * latencyMedian.reference);
     latencyP99.value = Percentile(game.latencies, 99);
-    latencyP99.reference = Percentile(cat.latencies, 99);
+    latencyP99.reference = Percentile(peer.latencies, 99);
     keyCpu.value = game.cpuMicrosecondsPerKey;
-    keyCpu.reference = cat.cpuMicrosecondsPerKey;
+    keyCpu.reference = peer.cpuMicrosecondsPerKey;
     SetTarget(keyCpu, Target::AtMost, 1.5 * keyCpu.reference);
     lines.push_back(echoBytes);
     lines.push_back(latencyMedian);
