@@ -21,14 +21,16 @@ class LineEcho {
   // The line starts at the screen's cursor as it stands now.
   explicit LineEcho(Screen& screen);
 
-  // Shows the line where the last one was shown: the cells from the first
-  // difference on are rewritten, and those the line no longer reaches are
-  // blanked. The echo keeps its own copy of what it showed, so an edit
-  // copies no line.
-  void Redraw(std::string_view line);
+  // Shows the line where the last one was shown: the cells from the given
+  // index on are rewritten (the editor says from where its line changed), and
+  // those the line no longer reaches are blanked.
+  void Redraw(std::string_view line, std::size_t from);
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
-  void PlaceCursor(std::size_t index);
+  void PlaceCursor(std::size_t index) {
+    const Position& place = index < echoed_ ? cells_[index] : next_;
+    screen_.SetCursor(place.row, place.column);
+  }
 
  private:
   struct Position {
@@ -36,19 +38,26 @@ class LineEcho {
     int column;
   };
 
-  void Write(std::size_t index, char c);
+  void Write(std::size_t index, char c) {
+    if (index < echoed_) {
+      screen_.SetCell(cells_[index].row, cells_[index].column, c);
+    } else {
+      Append(c);
+    }
+  }
   // Extends the echo by one cell through the character rule.
   void Append(char c);
   void FollowScroll();
 
   Screen& screen_;
-  Position start_;
   // As many cells as the longest line has characters: the editor refuses
   // more, and a Right at the end adds a blank only below that length.
   std::array<Position, LineEditor::MaxLength> cells_;
   std::size_t echoed_ = 0;
-  // The line as last shown.
-  std::array<char, LineEditor::MaxLength> shown_;
+  // Where the character rule puts the next cell: the prompt's end at first,
+  // then just past the last echoed cell.
+  Position next_;
+  // The length of the line as last shown.
   std::size_t shownLength_ = 0;
 };
 

@@ -121,6 +121,7 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
 bool LineEditor::Type(char c) {
   const bool appends = insertMode_ || cursor_ == line_.size();
   if (appends && line_.size() == MaxLength) return false;
+  ChangedFrom(cursor_);
   if (appends && cursor_ == line_.size()) {
     line_.push_back(c);
   } else if (appends) {
@@ -140,6 +141,7 @@ void LineEditor::MoveLeft() {
 bool LineEditor::MoveRight() {
   if (cursor_ == line_.size()) {
     if (line_.size() == MaxLength) return false;
+    ChangedFrom(line_.size());
     line_ += ' ';
   }
   insertMode_ = false;
@@ -170,7 +172,9 @@ void LineEditor::MoveEnd() {
 }
 
 void LineEditor::DeleteUnderCursor() {
-  if (cursor_ < line_.size()) line_.erase(cursor_, 1);
+  if (cursor_ == line_.size()) return;
+  ChangedFrom(cursor_);
+  line_.erase(cursor_, 1);
 }
 
 void LineEditor::DeleteBackward() {
@@ -181,6 +185,7 @@ void LineEditor::DeleteBackward() {
     return;
   }
   --cursor_;
+  ChangedFrom(cursor_);
   line_.erase(cursor_, 1);
 }
 
@@ -196,12 +201,14 @@ bool LineEditor::TypeTab() {
 
 void LineEditor::EraseLine() {
   insertMode_ = false;
+  ChangedFrom(0);
   line_.clear();
   cursor_ = 0;
 }
 
 void LineEditor::EraseToEnd() {
   insertMode_ = false;
+  ChangedFrom(cursor_);
   line_.erase(cursor_);
 }
 

@@ -46,14 +46,28 @@ class LineEditor {
   const std::string& Line() const { return line_; }
   std::size_t Cursor() const { return cursor_; }
   bool InsertMode() const { return insertMode_; }
+  // The first index whose character may differ from what it was when this was
+  // last asked (or, the first time, from an empty line); the line's length
+  // when none does. Whoever shows the line redraws from there, and a key that
+  // types at the end costs it one character, not a look at the whole line.
+  std::size_t TakeChangedFrom() {
+    const std::size_t from = changedFrom_ < line_.size() ? changedFrom_ : line_.size();
+    changedFrom_ = MaxLength;
+    return from;
+  }
 
  private:
   KeyOutcome ApplySpecialKey(const std::string& key);
   KeyOutcome ApplyControlKey(char code);
+  // Every change to the line's characters says where it starts.
+  void ChangedFrom(std::size_t index) {
+    if (index < changedFrom_) changedFrom_ = index;
+  }
 
   std::string line_;
   std::size_t cursor_ = 0;
   bool insertMode_ = false;
+  std::size_t changedFrom_ = 0;
 };
 
 }  // namespace numbra
