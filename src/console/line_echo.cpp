@@ -18,13 +18,22 @@ void LineEcho::Redraw(std::string_view line, std::size_t from) {
 void LineEcho::Append(char c) {
   // The editor never makes a line longer than its cells; nothing to echo past them.
   if (echoed_ == cells_.size()) return;
+  if (next_.column == Screen::PendingWrapColumn) WrapToNextRow();
+  // The character rule's write, with the cell known here rather than read
+  // back from the screen.
+  screen_.SetCell(next_.row, next_.column, c);
+  cells_[echoed_++] = next_;
+  ++next_.column;
   screen_.SetCursor(next_.row, next_.column);
-  // From the pending-wrap column of the last window row the character rule
-  // scrolls the window, and everything echoed so far moves up with it.
-  if (screen_.PendingWrap() && screen_.CursorRow() >= Screen::WindowRows) FollowScroll();
-  screen_.PutChar(c);
+}
+
+void LineEcho::WrapToNextRow() {
+  screen_.SetCursor(next_.row, next_.column);
+  // From the last window row the line end scrolls the window, and everything
+  // echoed so far moves up with it.
+  if (next_.row >= Screen::WindowRows) FollowScroll();
+  screen_.LineEnd();
   next_ = {screen_.CursorRow(), screen_.CursorColumn()};
-  cells_[echoed_++] = {next_.row, next_.column - 1};
 }
 
 void LineEcho::FollowScroll() {

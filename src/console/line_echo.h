@@ -47,6 +47,8 @@ class LineEcho {
   }
   // Extends the echo by one cell through the character rule.
   void Append(char c);
+  // The character rule's line end before a cell past column 80.
+  void WrapToNextRow();
   void FollowScroll();
 
   Screen& screen_;
