@@ -3,7 +3,7 @@
 namespace numbra {
 
 LineEcho::LineEcho(Screen& screen)
-    : screen_(screen), next_{screen.CursorRow(), screen.CursorColumn()} {}
+    : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
 
 void LineEcho::Redraw(std::string_view line, std::size_t from) {
   // The editor never makes a line longer than the cells it can be shown in.
@@ -18,29 +18,31 @@ void LineEcho::Redraw(std::string_view line, std::size_t from) {
 void LineEcho::Append(char c) {
   // The editor never makes a line longer than its cells; nothing to echo past them.
   if (echoed_ == cells_.size()) return;
-  if (next_.column == Screen::PendingWrapColumn) WrapToNextRow();
+  Position at = NextCell();
+  if (at.column == Screen::PendingWrapColumn) at = WrapToNextRow(at);
   // The character rule's write, with the cell known here rather than read
   // back from the screen.
-  screen_.SetCell(next_.row, next_.column, c);
-  cells_[echoed_++] = next_;
-  ++next_.column;
-  screen_.SetCursor(next_.row, next_.column);
+  screen_.SetCell(at.row, at.column, c);
+  cells_[echoed_++] = at;
+  screen_.SetCursor(at.row, at.column + 1);
 }
 
-void LineEcho::WrapToNextRow() {
-  screen_.SetCursor(next_.row, next_.column);
+LineEcho::Position LineEcho::WrapToNextRow(Position at) {
+  screen_.SetCursor(at.row, at.column);
   // From the last window row the line end scrolls the window, and everything
   // echoed so far moves up with it.
-  if (next_.row >= Screen::WindowRows) FollowScroll();
+  if (at.row >= Screen::WindowRows) FollowScroll();
   screen_.LineEnd();
-  next_ = {screen_.CursorRow(), screen_.CursorColumn()};
+  return {screen_.CursorRow(), screen_.CursorColumn()};
 }
 
 void LineEcho::FollowScroll() {
   // Row 25 lies outside the window and stays where it is.
-  for (std::size_t i = 0; i < echoed_; ++i) {
-    if (cells_[i].row <= Screen::WindowRows) --cells_[i].row;
-  }
+  auto moveUp = [](Position& position) {
+    if (position.row <= Screen::WindowRows) --position.row;
+  };
+  moveUp(start_);
+  for (std::size_t i = 0; i < echoed_; ++i) moveUp(cells_[i]);
 }
 
 }  // namespace numbra

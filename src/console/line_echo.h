@@ -28,7 +28,7 @@ class LineEcho {
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
   void PlaceCursor(std::size_t index) {
-    const Position& place = index < echoed_ ? cells_[index] : next_;
+    const Position place = index < echoed_ ? cells_[index] : NextCell();
     screen_.SetCursor(place.row, place.column);
   }
 
@@ -45,20 +45,24 @@ class LineEcho {
       Append(c);
     }
   }
+  // Where the character rule puts the next cell: where the prompt left the
+  // cursor, then just past the last echoed cell (column 81 after column 80).
+  Position NextCell() const {
+    if (echoed_ == 0) return start_;
+    return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
+  }
   // Extends the echo by one cell through the character rule.
   void Append(char c);
   // The character rule's line end before a cell past column 80.
-  void WrapToNextRow();
+  Position WrapToNextRow(Position at);
   void FollowScroll();
 
   Screen& screen_;
+  Position start_;
   // As many cells as the longest line has characters: the editor refuses
   // more, and a Right at the end adds a blank only below that length.
   std::array<Position, LineEditor::MaxLength> cells_;
   std::size_t echoed_ = 0;
-  // Where the character rule puts the next cell: the prompt's end at first,
-  // then just past the last echoed cell.
-  Position next_;
   // The length of the line as last shown.
   std::size_t shownLength_ = 0;
 };
