@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include <cstring>
+
 #include "console/keys.h"
 #include "console/special_keys.h"
 
@@ -119,16 +121,11 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
 }
 
 bool LineEditor::Type(char c) {
-  const bool appends = insertMode_ || cursor_ == line_.size();
-  if (appends && line_.size() == MaxLength) return false;
+  const bool appends = insertMode_ || cursor_ == length_;
+  if (appends && length_ == MaxLength) return false;
   ChangedFrom(cursor_);
-  if (appends && cursor_ == line_.size()) {
-    line_.push_back(c);
-  } else if (appends) {
-    line_.insert(cursor_, 1, c);
-  } else {
-    line_[cursor_] = c;
-  }
+  if (appends) OpenGapAt(cursor_);
+  chars_[cursor_] = c;
   ++cursor_;
   return true;
 }
@@ -139,10 +136,10 @@ void LineEditor::MoveLeft() {
 }
 
 bool LineEditor::MoveRight() {
-  if (cursor_ == line_.size()) {
-    if (line_.size() == MaxLength) return false;
-    ChangedFrom(line_.size());
-    line_ += ' ';
+  if (cursor_ == length_) {
+    if (length_ == MaxLength) return false;
+    ChangedFrom(length_);
+    chars_[length_++] = ' ';
   }
   insertMode_ = false;
   ++cursor_;
@@ -151,14 +148,14 @@ bool LineEditor::MoveRight() {
 
 void LineEditor::MoveWordLeft() {
   insertMode_ = false;
-  while (cursor_ > 0 && !IsWordChar(line_[cursor_ - 1])) --cursor_;
-  while (cursor_ > 0 && IsWordChar(line_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && !IsWordChar(chars_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && IsWordChar(chars_[cursor_ - 1])) --cursor_;
 }
 
 void LineEditor::MoveWordRight() {
   insertMode_ = false;
-  while (cursor_ < line_.size() && IsWordChar(line_[cursor_])) ++cursor_;
-  while (cursor_ < line_.size() && !IsWordChar(line_[cursor_])) ++cursor_;
+  while (cursor_ < length_ && IsWordChar(chars_[cursor_])) ++cursor_;
+  while (cursor_ < length_ && !IsWordChar(chars_[cursor_])) ++cursor_;
 }
 
 void LineEditor::MoveHome() {
@@ -168,13 +165,13 @@ void LineEditor::MoveHome() {
 
 void LineEditor::MoveEnd() {
   insertMode_ = false;
-  cursor_ = line_.size();
+  cursor_ = length_;
 }
 
 void LineEditor::DeleteUnderCursor() {
-  if (cursor_ == line_.size()) return;
+  if (cursor_ == length_) return;
   ChangedFrom(cursor_);
-  line_.erase(cursor_, 1);
+  CloseGapAt(cursor_);
 }
 
 void LineEditor::DeleteBackward() {
@@ -186,7 +183,7 @@ void LineEditor::DeleteBackward() {
   }
   --cursor_;
   ChangedFrom(cursor_);
-  line_.erase(cursor_, 1);
+  CloseGapAt(cursor_);
 }
 
 bool LineEditor::TypeTab() {
@@ -202,14 +199,24 @@ bool LineEditor::TypeTab() {
 void LineEditor::EraseLine() {
   insertMode_ = false;
   ChangedFrom(0);
-  line_.clear();
+  length_ = 0;
   cursor_ = 0;
 }
 
 void LineEditor::EraseToEnd() {
   insertMode_ = false;
   ChangedFrom(cursor_);
-  line_.erase(cursor_);
+  length_ = cursor_;
+}
+
+void LineEditor::OpenGapAt(std::size_t index) {
+  std::memmove(&chars_[index + 1], &chars_[index], length_ - index);
+  ++length_;
+}
+
+void LineEditor::CloseGapAt(std::size_t index) {
+  std::memmove(&chars_[index], &chars_[index + 1], length_ - index - 1);
+  --length_;
 }
 
 }  // namespace numbra

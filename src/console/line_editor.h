@@ -6,8 +6,10 @@
 // just past the last character, where typing appends.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace numbra {
 
@@ -43,7 +45,7 @@ class LineEditor {
   void EraseLine();
   void EraseToEnd();
 
-  const std::string& Line() const { return line_; }
+  std::string_view Line() const { return {chars_.data(), length_}; }
   std::size_t Cursor() const { return cursor_; }
   bool InsertMode() const { return insertMode_; }
   // The first index whose character may differ from what it was when this was
@@ -51,7 +53,7 @@ class LineEditor {
   // when none does. Whoever shows the line redraws from there, and a key that
   // types at the end costs it one character, not a look at the whole line.
   std::size_t TakeChangedFrom() {
-    const std::size_t from = changedFrom_ < line_.size() ? changedFrom_ : line_.size();
+    const std::size_t from = changedFrom_ < length_ ? changedFrom_ : length_;
     changedFrom_ = MaxLength;
     return from;
   }
@@ -64,7 +66,13 @@ class LineEditor {
     if (index < changedFrom_) changedFrom_ = index;
   }
 
-  std::string line_;
+  // Makes room for one character at the index, or takes the one there out.
+  void OpenGapAt(std::size_t index);
+  void CloseGapAt(std::size_t index);
+
+  // The line in place: a key that types allocates nothing.
+  std::array<char, MaxLength> chars_;
+  std::size_t length_ = 0;
   std::size_t cursor_ = 0;
   bool insertMode_ = false;
   std::size_t changedFrom_ = 0;

@@ -46,7 +46,7 @@ std::string EditLine(Console& console) {
       case KeyOutcome::Accepted:
         console.SetCursorStyle(CursorStyle::Hidden);
         console.LineEnd();
-        return editor.Line();
+        return std::string(editor.Line());
       case KeyOutcome::Edited:
       case KeyOutcome::Ignored:
         break;

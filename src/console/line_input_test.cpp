@@ -125,7 +125,7 @@ TEST(LineInputEcho, AfterEveryKeyTheScreenShowsTheEditorsLine) {
       for (std::size_t i = 0; i < typed; ++i) platform.Press(script[i]);
       EXPECT_THROW(InputText(console), ScriptEnded);
       const std::string cells = EchoedCells(console.GetScreen(), 1, 72);
-      const std::string& line = editor.Line();
+      const std::string line(editor.Line());
       ASSERT_EQ(cells, line + std::string(cells.size() - line.size(), ' '))
           << "run " << run << ", after key " << typed;
     }

@@ -30,6 +30,10 @@ void Screen::PutWrappingText(std::string_view text) {
   }
 }
 
+void Screen::LogText(int row, int column, std::string_view text) {
+  writeLog_->Text(row, column, text);
+}
+
 void Screen::ScrollWindow() {
   if (writeLog_ != nullptr) writeLog_->Scroll();
   std::memmove(cells_[0].data(), cells_[1].data(), (WindowRows - 1) * sizeof(RowCells));

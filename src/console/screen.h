@@ -82,7 +82,7 @@ class Screen {
 
   char Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   void SetCell(int row, int column, char c) {
-    if (writeLog_ != nullptr) writeLog_->Text(row, column, std::string_view(&c, 1));
+    if (writeLog_ != nullptr) LogText(row, column, std::string_view(&c, 1));
     cells_[row - 1][column - 1] = c;
     written_.Mark(row);
   }
@@ -108,12 +108,14 @@ class Screen {
  private:
   using RowCells = std::array<char, Columns>;
 
+  // Out of line, so that the writes inlined everywhere stay small.
+  void LogText(int row, int column, std::string_view text);
   // PutText for a text that reaches past the end of the row.
   void PutWrappingText(std::string_view text);
   // Puts the characters into the row from the column on. Inline, as every
   // print ends here.
   void WriteInRow(int row, int column, std::string_view text) {
-    if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
+    if (writeLog_ != nullptr) LogText(row, column, text);
     std::memcpy(&cells_[row - 1][column - 1], text.data(), text.size());
     written_.Mark(row);
   }
