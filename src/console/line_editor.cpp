@@ -124,7 +124,11 @@ bool LineEditor::Type(char c) {
   const bool appends = insertMode_ || cursor_ == length_;
   if (appends && length_ == MaxLength) return false;
   ChangedFrom(cursor_);
-  if (appends) OpenGapAt(cursor_);
+  if (cursor_ == length_) {
+    ++length_;
+  } else if (insertMode_) {
+    OpenGapAt(cursor_);
+  }
   chars_[cursor_] = c;
   ++cursor_;
   return true;
