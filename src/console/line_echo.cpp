@@ -5,28 +5,6 @@ namespace numbra {
 LineEcho::LineEcho(Screen& screen)
     : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
 
-void LineEcho::Redraw(std::string_view line, std::size_t from) {
-  // The editor never makes a line longer than the cells it can be shown in.
-  if (line.size() > cells_.size()) line = line.substr(0, cells_.size());
-  for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
-  for (std::size_t i = from > line.size() ? from : line.size(); i < shownLength_; ++i) {
-    Write(i, ' ');
-  }
-  shownLength_ = line.size();
-}
-
-void LineEcho::Append(char c) {
-  // The editor never makes a line longer than its cells; nothing to echo past them.
-  if (echoed_ == cells_.size()) return;
-  Position at = NextCell();
-  if (at.column == Screen::PendingWrapColumn) at = WrapToNextRow(at);
-  // The character rule's write, with the cell known here rather than read
-  // back from the screen.
-  screen_.SetCell(at.row, at.column, c);
-  cells_[echoed_++] = at;
-  screen_.SetCursor(at.row, at.column + 1);
-}
-
 LineEcho::Position LineEcho::WrapToNextRow(Position at) {
   screen_.SetCursor(at.row, at.column);
   // From the last window row the line end scrolls the window, and everything

@@ -23,8 +23,17 @@ class LineEcho {
 
   // Shows the line where the last one was shown: the cells from the given
   // index on are rewritten (the editor says from where its line changed), and
-  // those the line no longer reaches are blanked.
-  void Redraw(std::string_view line, std::size_t from);
+  // those the line no longer reaches are blanked. Inline, with the writes
+  // below: a typed key costs one of each.
+  void Redraw(std::string_view line, std::size_t from) {
+    // The editor never makes a line longer than the cells it can be shown in.
+    if (line.size() > cells_.size()) line = line.substr(0, cells_.size());
+    for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
+    for (std::size_t i = from > line.size() ? from : line.size(); i < shownLength_; ++i) {
+      Write(i, ' ');
+    }
+    shownLength_ = line.size();
+  }
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
   void PlaceCursor(std::size_t index) {
@@ -52,7 +61,17 @@ class LineEcho {
     return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
   }
   // Extends the echo by one cell through the character rule.
-  void Append(char c);
+  void Append(char c) {
+    // The editor never makes a line longer than its cells; nothing to echo past them.
+    if (echoed_ == cells_.size()) return;
+    Position at = NextCell();
+    if (at.column == Screen::PendingWrapColumn) at = WrapToNextRow(at);
+    // The character rule's write, with the cell known here rather than read
+    // back from the screen.
+    screen_.SetCell(at.row, at.column, c);
+    cells_[echoed_++] = at;
+    screen_.SetCursor(at.row, at.column + 1);
+  }
   // The character rule's line end before a cell past column 80.
   Position WrapToNextRow(Position at);
   void FollowScroll();

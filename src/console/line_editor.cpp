@@ -14,10 +14,6 @@ constexpr char CtrlCode(char letter) {
   return static_cast<char>(letter & 0x1f);
 }
 
-bool IsPrintable(char c) {
-  return c >= ' ' && c <= '~';
-}
-
 // Words, for the word moves, are runs of letters and digits.
 bool IsWordChar(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -29,10 +25,9 @@ KeyOutcome EditedIf(bool done) {
 
 }  // namespace
 
-KeyOutcome LineEditor::Apply(const std::string& key) {
+KeyOutcome LineEditor::ApplyOtherKey(const std::string& key) {
   if (keys::IsSpecial(key)) return ApplySpecialKey(key);
   if (key.size() != 1) return KeyOutcome::Refused;
-  if (IsPrintable(key[0])) return EditedIf(Type(key[0]));
   return ApplyControlKey(key[0]);
 }
 
@@ -118,20 +113,6 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
       // no character the screen can show: it rings and never enters the line.
       return KeyOutcome::Refused;
   }
-}
-
-bool LineEditor::Type(char c) {
-  const bool appends = insertMode_ || cursor_ == length_;
-  if (appends && length_ == MaxLength) return false;
-  ChangedFrom(cursor_);
-  if (cursor_ == length_) {
-    ++length_;
-  } else if (insertMode_) {
-    OpenGapAt(cursor_);
-  }
-  chars_[cursor_] = c;
-  ++cursor_;
-  return true;
 }
 
 void LineEditor::MoveLeft() {

@@ -26,12 +26,30 @@ class LineEditor {
  public:
   static constexpr std::size_t MaxLength = 255;
 
-  // Acts on one key as the key poll delivers it.
-  KeyOutcome Apply(const std::string& key);
+  // Acts on one key as the key poll delivers it. A printable character, the
+  // key nearly every key is, goes straight to typing.
+  KeyOutcome Apply(const std::string& key) {
+    if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
+      return Type(key[0]) ? KeyOutcome::Edited : KeyOutcome::Refused;
+    }
+    return ApplyOtherKey(key);
+  }
 
   // The editing verbs. Those that can make the line longer return false
   // (and change nothing more) when the line is already full.
-  bool Type(char c);
+  bool Type(char c) {
+    const bool appends = insertMode_ || cursor_ == length_;
+    if (appends && length_ == MaxLength) return false;
+    ChangedFrom(cursor_);
+    if (cursor_ == length_) {
+      ++length_;
+    } else if (insertMode_) {
+      OpenGapAt(cursor_);
+    }
+    chars_[cursor_] = c;
+    ++cursor_;
+    return true;
+  }
   void MoveLeft();
   bool MoveRight();
   void MoveWordLeft();
@@ -59,6 +77,7 @@ class LineEditor {
   }
 
  private:
+  KeyOutcome ApplyOtherKey(const std::string& key);
   KeyOutcome ApplySpecialKey(const std::string& key);
   KeyOutcome ApplyControlKey(char code);
   // Every change to the line's characters says where it starts.
