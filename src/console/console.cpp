@@ -20,7 +20,8 @@ void Console::WriteEachChar(std::string_view text) {
 }
 
 void Console::PrintNumber(float value, bool lineEnd) {
-  PrintText(FormatNumber(value), lineEnd);
+  // A number's text is digits, a sign, a point, an exponent and blanks.
+  PrintItem(FormatNumber(value), lineEnd, false);
 }
 
 void Console::TabTo(int column) {
