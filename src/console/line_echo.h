@@ -23,7 +23,8 @@ class LineEcho {
 
   // Shows the line where the last one was shown: the cells from the given
   // index on are rewritten (the editor says from where its line changed), and
-  // those the line no longer reaches are blanked. Inline, with the writes
+  // those the line no longer reaches are blanked. The screen's cursor is left
+  // where it was; PlaceCursor puts it where the editor's cursor is. Inline, with the writes
   // below: a typed key costs one of each.
   void Redraw(std::string_view line, std::size_t from) {
     // The editor never makes a line longer than the cells it can be shown in.
@@ -69,8 +70,8 @@ class LineEcho {
     // The character rule's write, with the cell known here rather than read
     // back from the screen.
     screen_.SetCell(at.row, at.column, c);
+    // The cursor is left alone: whoever redraws the line places it after.
     cells_[echoed_++] = at;
-    screen_.SetCursor(at.row, at.column + 1);
   }
   // The character rule's line end before a cell past column 80.
   Position WrapToNextRow(Position at);
