@@ -15,21 +15,13 @@ void Console::WriteChar(char c) {
   screen_.PutChar(c);
 }
 
-void Console::PrintText(std::string_view text, bool lineEnd) {
-  const int length = static_cast<int>(text.size());
-  const int column = screen_.CursorColumn();
-  if (column != 1 && length > Screen::PendingWrapColumn - column) screen_.LineEnd();
-  // Only the bell needs more than the screen: text without one goes in whole.
-  if (text.find(BellCode) == std::string_view::npos) {
-    screen_.PutText(text);
-  } else {
-    for (char c : text) WriteChar(c);
-  }
-  if (lineEnd) screen_.LineEnd();
+void Console::WriteEachChar(std::string_view text) {
+  for (char c : text) WriteChar(c);
 }
 
 void Console::PrintNumber(float value, bool lineEnd) {
-  PrintText(FormatNumber(value), lineEnd);
+  // A number's text is digits, a sign, a point, an exponent and blanks.
+  PrintItem(FormatNumber(value), lineEnd, false);
 }
 
 void Console::TabTo(int column) {

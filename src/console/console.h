@@ -23,7 +23,13 @@ class Console {
   // Prints one item: a line end first if it would not fit on the rest of the
   // row (unless the cursor is in column 1), then its characters, then a line
   // end if asked. The bell character sounds the bell and takes no cell.
-  void PrintText(std::string_view text, bool lineEnd);
+  //
+  // Inline, so that for a text fixed when the program is built (a literal)
+  // the compiler works out the look for the bell and the copy's length then.
+  void PrintText(std::string_view text, bool lineEnd) {
+    PrintItem(text, lineEnd,
+              std::char_traits<char>::find(text.data(), text.size(), BellCode) != nullptr);
+  }
   void PrintNumber(float value, bool lineEnd);
   // Blanks up to column n of the current line, with a line end first if the
   // cursor is already past it.
@@ -46,6 +52,7 @@ class Console {
 
   // Writes one character by the character rule (code 7 is the bell).
   void WriteChar(char c);
+
   void LineEnd() { screen_.LineEnd(); }
 
   // Lets the given number of counting steps pass.
@@ -70,6 +77,23 @@ class Console {
   const Screen& GetScreen() const { return screen_; }
 
  private:
+  // Each character by the character rule, the bell included.
+  void WriteEachChar(std::string_view text);
+  // PrintText, told whether the text holds the bell. Only the bell needs more
+  // than the screen: text without one goes in whole.
+  void PrintItem(std::string_view text, bool lineEnd, bool holdsBell) {
+    const int column = screen_.CursorColumn();
+    if (column != 1 && text.size() > static_cast<std::size_t>(Screen::PendingWrapColumn - column)) {
+      screen_.LineEnd();
+    }
+    if (holdsBell) {
+      WriteEachChar(text);
+    } else {
+      screen_.PutText(text);
+    }
+    if (lineEnd) screen_.LineEnd();
+  }
+
   Platform& platform_;
   Screen screen_;
 };

@@ -21,14 +21,26 @@ class LineEcho {
   // The line starts at the screen's cursor as it stands now.
   explicit LineEcho(Screen& screen);
 
-  // Shows the line where the last one was shown: the cells from the first
-  // difference on are rewritten, and those the line no longer reaches are
-  // blanked. The echo keeps its own copy of what it showed, so an edit
-  // copies no line.
-  void Redraw(std::string_view line);
+  // Shows the line where the last one was shown: the cells from the given
+  // index on are rewritten (the editor says from where its line changed), and
+  // those the line no longer reaches are blanked. The screen's cursor is left
+  // where it was; PlaceCursor puts it where the editor's cursor is. Inline, with the writes
+  // below: a typed key costs one of each.
+  void Redraw(std::string_view line, std::size_t from) {
+    // The editor never makes a line longer than the cells it can be shown in.
+    if (line.size() > cells_.size()) line = line.substr(0, cells_.size());
+    for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
+    for (std::size_t i = from > line.size() ? from : line.size(); i < shownLength_; ++i) {
+      Write(i, ' ');
+    }
+    shownLength_ = line.size();
+  }
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
-  void PlaceCursor(std::size_t index);
+  void PlaceCursor(std::size_t index) {
+    const Position place = index < echoed_ ? cells_[index] : NextCell();
+    screen_.SetCursor(place.row, place.column);
+  }
 
  private:
   struct Position {
@@ -36,9 +48,33 @@ class LineEcho {
     int column;
   };
 
-  void Write(std::size_t index, char c);
+  void Write(std::size_t index, char c) {
+    if (index < echoed_) {
+      screen_.SetCell(cells_[index].row, cells_[index].column, c);
+    } else {
+      Append(c);
+    }
+  }
+  // Where the character rule puts the next cell: where the prompt left the
+  // cursor, then just past the last echoed cell (column 81 after column 80).
+  Position NextCell() const {
+    if (echoed_ == 0) return start_;
+    return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
+  }
   // Extends the echo by one cell through the character rule.
-  void Append(char c);
+  void Append(char c) {
+    // The editor never makes a line longer than its cells; nothing to echo past them.
+    if (echoed_ == cells_.size()) return;
+    Position at = NextCell();
+    if (at.column == Screen::PendingWrapColumn) at = WrapToNextRow(at);
+    // The character rule's write, with the cell known here rather than read
+    // back from the screen.
+    screen_.SetCell(at.row, at.column, c);
+    // The cursor is left alone: whoever redraws the line places it after.
+    cells_[echoed_++] = at;
+  }
+  // The character rule's line end before a cell past column 80.
+  Position WrapToNextRow(Position at);
   void FollowScroll();
 
   Screen& screen_;
@@ -47,8 +83,7 @@ class LineEcho {
   // more, and a Right at the end adds a blank only below that length.
   std::array<Position, LineEditor::MaxLength> cells_;
   std::size_t echoed_ = 0;
-  // The line as last shown.
-  std::array<char, LineEditor::MaxLength> shown_;
+  // The length of the line as last shown.
   std::size_t shownLength_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "console/line_editor.h"
 
+#include <cstring>
+
 #include "console/keys.h"
 #include "console/special_keys.h"
 
@@ -10,10 +12,6 @@ constexpr std::size_t TabWidth = 8;
 
 constexpr char CtrlCode(char letter) {
   return static_cast<char>(letter & 0x1f);
-}
-
-bool IsPrintable(char c) {
-  return c >= ' ' && c <= '~';
 }
 
 // Words, for the word moves, are runs of letters and digits.
@@ -27,10 +25,9 @@ KeyOutcome EditedIf(bool done) {
 
 }  // namespace
 
-KeyOutcome LineEditor::Apply(const std::string& key) {
+KeyOutcome LineEditor::ApplyOtherKey(const std::string& key) {
   if (keys::IsSpecial(key)) return ApplySpecialKey(key);
   if (key.size() != 1) return KeyOutcome::Refused;
-  if (IsPrintable(key[0])) return EditedIf(Type(key[0]));
   return ApplyControlKey(key[0]);
 }
 
@@ -118,29 +115,16 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
   }
 }
 
-bool LineEditor::Type(char c) {
-  const bool appends = insertMode_ || cursor_ == line_.size();
-  if (appends && line_.size() == MaxLength) return false;
-  if (appends && cursor_ == line_.size()) {
-    line_.push_back(c);
-  } else if (appends) {
-    line_.insert(cursor_, 1, c);
-  } else {
-    line_[cursor_] = c;
-  }
-  ++cursor_;
-  return true;
-}
-
 void LineEditor::MoveLeft() {
   insertMode_ = false;
   if (cursor_ > 0) --cursor_;
 }
 
 bool LineEditor::MoveRight() {
-  if (cursor_ == line_.size()) {
-    if (line_.size() == MaxLength) return false;
-    line_ += ' ';
+  if (cursor_ == length_) {
+    if (length_ == MaxLength) return false;
+    ChangedFrom(length_);
+    chars_[length_++] = ' ';
   }
   insertMode_ = false;
   ++cursor_;
@@ -149,14 +133,14 @@ bool LineEditor::MoveRight() {
 
 void LineEditor::MoveWordLeft() {
   insertMode_ = false;
-  while (cursor_ > 0 && !IsWordChar(line_[cursor_ - 1])) --cursor_;
-  while (cursor_ > 0 && IsWordChar(line_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && !IsWordChar(chars_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && IsWordChar(chars_[cursor_ - 1])) --cursor_;
 }
 
 void LineEditor::MoveWordRight() {
   insertMode_ = false;
-  while (cursor_ < line_.size() && IsWordChar(line_[cursor_])) ++cursor_;
-  while (cursor_ < line_.size() && !IsWordChar(line_[cursor_])) ++cursor_;
+  while (cursor_ < length_ && IsWordChar(chars_[cursor_])) ++cursor_;
+  while (cursor_ < length_ && !IsWordChar(chars_[cursor_])) ++cursor_;
 }
 
 void LineEditor::MoveHome() {
@@ -166,11 +150,13 @@ void LineEditor::MoveHome() {
 
 void LineEditor::MoveEnd() {
   insertMode_ = false;
-  cursor_ = line_.size();
+  cursor_ = length_;
 }
 
 void LineEditor::DeleteUnderCursor() {
-  if (cursor_ < line_.size()) line_.erase(cursor_, 1);
+  if (cursor_ == length_) return;
+  ChangedFrom(cursor_);
+  CloseGapAt(cursor_);
 }
 
 void LineEditor::DeleteBackward() {
@@ -181,7 +167,8 @@ void LineEditor::DeleteBackward() {
     return;
   }
   --cursor_;
-  line_.erase(cursor_, 1);
+  ChangedFrom(cursor_);
+  CloseGapAt(cursor_);
 }
 
 bool LineEditor::TypeTab() {
@@ -196,13 +183,25 @@ bool LineEditor::TypeTab() {
 
 void LineEditor::EraseLine() {
   insertMode_ = false;
-  line_.clear();
+  ChangedFrom(0);
+  length_ = 0;
   cursor_ = 0;
 }
 
 void LineEditor::EraseToEnd() {
   insertMode_ = false;
-  line_.erase(cursor_);
+  ChangedFrom(cursor_);
+  length_ = cursor_;
+}
+
+void LineEditor::OpenGapAt(std::size_t index) {
+  std::memmove(&chars_[index + 1], &chars_[index], length_ - index);
+  ++length_;
+}
+
+void LineEditor::CloseGapAt(std::size_t index) {
+  std::memmove(&chars_[index], &chars_[index + 1], length_ - index - 1);
+  --length_;
 }
 
 }  // namespace numbra

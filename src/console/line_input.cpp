@@ -35,7 +35,7 @@ std::string EditLine(Console& console) {
   for (;;) {
     console.SetCursorStyle(StyleFor(editor));
     const KeyOutcome outcome = editor.Apply(console.WaitRawKey());
-    echo.Redraw(editor.Line());
+    echo.Redraw(editor.Line(), editor.TakeChangedFrom());
     echo.PlaceCursor(editor.Cursor());
     switch (outcome) {
       case KeyOutcome::Refused:
@@ -46,7 +46,7 @@ std::string EditLine(Console& console) {
       case KeyOutcome::Accepted:
         console.SetCursorStyle(CursorStyle::Hidden);
         console.LineEnd();
-        return editor.Line();
+        return std::string(editor.Line());
       case KeyOutcome::Edited:
       case KeyOutcome::Ignored:
         break;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <vector>
 
 #include "console/keys.h"
+#include "console/line_editor.h"
 #include "testing/headless_platform.h"
 #include "testing/key_script.h"
 
@@ -75,6 +77,60 @@ class LineInput : public testing::Test {
   HeadlessPlatform platform;
   Console console{platform};
 };
+
+// The cells a line echoed from the given place takes, in the order the
+// character rule fills them, over as many rows as the longest line spans.
+std::string EchoedCells(const Screen& screen, int row, int column) {
+  std::string cells;
+  for (; cells.size() < LineEditor::MaxLength; ++row, column = 1) {
+    for (; column <= Screen::Columns; ++column) cells += screen.Cell(row, column);
+  }
+  return cells;
+}
+
+// Random edits of a line that wraps: after every key, however it changed the
+// line, the screen shows the line exactly as the editor holds it, with blanks
+// wherever a longer line stood before.
+TEST(LineInputEcho, AfterEveryKeyTheScreenShowsTheEditorsLine) {
+  const std::vector<std::string> keySet = {"A",
+                                           "B",
+                                           "7",
+                                           " ",
+                                           keys::Left,
+                                           keys::Right,
+                                           keys::Home,
+                                           keys::End,
+                                           keys::Insert,
+                                           keys::Delete,
+                                           keys::Backspace,
+                                           keys::Tab,
+                                           keys::Ctrl('U'),
+                                           keys::Ctrl('E'),
+                                           keys::CtrlLeft,
+                                           keys::CtrlRight,
+                                           keys::Escape};
+  std::uint32_t noise = 2024;
+  for (int run = 0; run < 50; ++run) {
+    std::vector<std::string> script;
+    for (int i = 0; i < 80; ++i) {
+      noise = noise * 1103515245 + 12345;
+      script.push_back(keySet[(noise >> 16) % keySet.size()]);
+    }
+    LineEditor editor;
+    for (std::size_t typed = 1; typed <= script.size(); ++typed) {
+      editor.Apply(script[typed - 1]);
+      HeadlessPlatform platform;
+      Console console(platform);
+      console.MoveCursor(1, 70);
+      for (std::size_t i = 0; i < typed; ++i) platform.Press(script[i]);
+      EXPECT_THROW(InputText(console), ScriptEnded);
+      const std::string cells = EchoedCells(console.GetScreen(), 1, 72);
+      const std::string line(editor.Line());
+      ASSERT_EQ(cells, line + std::string(cells.size() - line.size(), ' '))
+          << "run " << run << ", after key " << typed;
+    }
+  }
+}
 
 TEST_F(LineInput, PromptFollowsTheCallersTextAndTheLineEnds) {
   console.PrintText("WHAT IS YOUR NAME", false);

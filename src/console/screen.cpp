@@ -1,6 +1,7 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace numbra {
 namespace {
@@ -14,7 +15,8 @@ constexpr std::array<char, Screen::Columns> BlankRow = [] {
 }  // namespace
 
 Screen::Screen() {
-  for (auto& row : cells_) row = BlankRow;
+  cells_.fill(BlankRow);
+  taken_.fill(BlankRow);
 }
 
 void Screen::PutWrappingText(std::string_view text) {
@@ -28,32 +30,37 @@ void Screen::PutWrappingText(std::string_view text) {
   }
 }
 
+void Screen::LogText(int row, int column, std::string_view text) {
+  writeLog_->Text(row, column, text);
+}
+
 void Screen::ScrollWindow() {
   if (writeLog_ != nullptr) writeLog_->Scroll();
-  // A row takes the content of the one below; it changes only where the two
-  // differ, as between two blank rows it does not.
-  for (int row = 1; row <= WindowRows; ++row) {
-    const RowCells& below = row < WindowRows ? cells_[row] : BlankRow;
-    if (cells_[row - 1] == below) continue;
-    cells_[row - 1] = below;
-    changed_.Mark(row);
-  }
+  std::memmove(cells_[0].data(), cells_[1].data(), (WindowRows - 1) * sizeof(RowCells));
+  cells_[WindowRows - 1] = BlankRow;
+  written_ |= ChangedRows::All(WindowRows);
 }
 
 void Screen::Clear() {
   if (writeLog_ != nullptr) writeLog_->Clear();
-  for (int row = 1; row <= Rows; ++row) {
-    if (cells_[row - 1] == BlankRow) continue;
-    cells_[row - 1] = BlankRow;
-    changed_.Mark(row);
-  }
+  cells_.fill(BlankRow);
+  written_ = ChangedRows::All(Rows);
   cursorRow_ = 1;
   cursorColumn_ = 1;
 }
 
-void Screen::SetCursor(int row, int column) {
-  cursorRow_ = row;
-  cursorColumn_ = column;
+ChangedRows Screen::TakeChangedRows() const {
+  ChangedRows changed;
+  for (int row = 1; row <= Rows; ++row) {
+    if (everTaken_ && !written_.Has(row)) continue;
+    RowCells& taken = taken_[row - 1];
+    if (everTaken_ && taken == cells_[row - 1]) continue;
+    taken = cells_[row - 1];
+    changed.Mark(row);
+  }
+  written_ = ChangedRows();
+  everTaken_ = true;
+  return changed;
 }
 
 std::string Screen::Dump() const {

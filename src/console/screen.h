@@ -5,11 +5,14 @@
 // pending-wrap position reached by writing in column 80: the next printable
 // character first moves to the next row, while a line end moves down only once.
 //
-// The screen also marks the rows that writes have changed since whoever shows
-// it last took the marks, so a front end passes on only those rows. A write
-// that leaves a row as it was marks nothing. The marks are that front end's
-// bookkeeping, not part of what the screen holds: a copy keeps them, equality
-// ignores them, and taking them works on a const screen.
+// The screen also tells whoever shows it which rows changed since it last
+// asked, so a front end passes on only those rows. A row that reads as it did
+// then counts as unchanged, however often it was written meanwhile. Writes only
+// note their rows; the rows are compared when the changes are taken, so a
+// screen nobody shows (the headless one of the tests and benchmarks) never
+// pays for the comparison. This is that front end's bookkeeping, not part of
+// what the screen holds: a copy keeps it, equality ignores it, and taking the
+// changes works on a const screen.
 #pragma once
 
 #include <array>
@@ -66,7 +69,10 @@ class Screen {
   // Blanks every row and homes the cursor.
   void Clear();
   // Sets the cursor without any check; callers validate positions.
-  void SetCursor(int row, int column);
+  void SetCursor(int row, int column) {
+    cursorRow_ = row;
+    cursorColumn_ = column;
+  }
 
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
@@ -76,19 +82,14 @@ class Screen {
 
   char Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   void SetCell(int row, int column, char c) {
-    if (writeLog_ != nullptr) writeLog_->Text(row, column, std::string_view(&c, 1));
-    char& cell = cells_[row - 1][column - 1];
-    if (cell == c) return;
-    cell = c;
-    changed_.Mark(row);
+    if (writeLog_ != nullptr) LogText(row, column, std::string_view(&c, 1));
+    cells_[row - 1][column - 1] = c;
+    written_.Mark(row);
   }
-  // The rows changed since the marks were last taken; taking them clears them.
-  // A new screen has every row marked: nothing of it has been shown yet.
-  ChangedRows TakeChangedRows() const {
-    const ChangedRows changed = changed_;
-    changed_ = ChangedRows();
-    return changed;
-  }
+  // The rows that differ from what they were when the changes were last taken;
+  // taking them makes the screen as it is now the one to compare with next.
+  // A new screen has every row changed: nothing of it has been shown yet.
+  ChangedRows TakeChangedRows() const;
   // One row as 80 characters.
   std::string Row(int row) const { return std::string(RowText(row)); }
   // The same characters without a copy, valid while the screen lives.
@@ -107,23 +108,27 @@ class Screen {
  private:
   using RowCells = std::array<char, Columns>;
 
+  // Out of line, so that the writes inlined everywhere stay small.
+  void LogText(int row, int column, std::string_view text);
   // PutText for a text that reaches past the end of the row.
   void PutWrappingText(std::string_view text);
-  // Puts the characters into the row from the column on, marking it if that
-  // changes it. Inline, as every print ends here.
+  // Puts the characters into the row from the column on. Inline, as every
+  // print ends here.
   void WriteInRow(int row, int column, std::string_view text) {
-    if (writeLog_ != nullptr) writeLog_->Text(row, column, text);
-    char* const cells = &cells_[row - 1][column - 1];
-    if (std::memcmp(cells, text.data(), text.size()) == 0) return;
-    std::memcpy(cells, text.data(), text.size());
-    changed_.Mark(row);
+    if (writeLog_ != nullptr) LogText(row, column, text);
+    std::memcpy(&cells_[row - 1][column - 1], text.data(), text.size());
+    written_.Mark(row);
   }
 
   std::array<RowCells, Rows> cells_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   CursorStyle style_ = CursorStyle::Hidden;
-  mutable ChangedRows changed_ = ChangedRows::All(Rows);
+  // The rows as they were when the changes were last taken, the rows written
+  // since, and whether the changes were ever taken.
+  mutable std::array<RowCells, Rows> taken_;
+  mutable ChangedRows written_;
+  mutable bool everTaken_ = false;
   ScreenWriteLog* writeLog_ = nullptr;
 };
 
