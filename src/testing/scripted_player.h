@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -62,6 +63,9 @@ class ScriptedPlayer {
   // title screen, that first sees it.
   std::string menuKeyAfterNo = "0";
   std::int64_t menuPollAfterNo = 1;
+  // The menu poll after each "N" in turn, so that the games of one run start
+  // from different seeds; past its end, menuPollAfterNo.
+  std::vector<std::int64_t> menuPollsAfterNo;
 
   // Called at every prompt before the player types, so that a long run can
   // plan each game's keys as it comes instead of queueing them all up front.
@@ -80,6 +84,8 @@ class ScriptedPlayer {
     return nullptr;
   }
   int GuessesTyped() const { return guessesTyped_; }
+  // The play-again questions seen with the win line above them.
+  int GamesWon() const { return gamesWon_; }
   int Count(Prompt prompt) const {
     int count = 0;
     for (const PromptSeen& entry : seen) count += entry.prompt == prompt;
@@ -98,6 +104,10 @@ class ScriptedPlayer {
   }
 
  private:
+  // A won game's last line, right above the play-again question.
+  static constexpr int WinRow = 23;
+  static constexpr std::string_view WinLine = " YOU GUESSED IT IN";
+
   // Every prompt ends in "?" or "? " right before the cursor. The player
   // looks at every screen shown, mostly while a line is typed, so these two
   // cells are looked at before the row is.
@@ -171,6 +181,7 @@ class ScriptedPlayer {
         typed = (wrongAnswersAt.count(answerPrompts_) ? "WRONG" : RightAnswer()) + "\r";
         break;
       case Prompt::PlayAgain:
+        gamesWon_ += screen.RowText(WinRow).starts_with(WinLine);
         if (playAgainKeys.empty()) break;
         typed = playAgainKeys.front();
         playAgainKeys.pop_front();
@@ -181,8 +192,14 @@ class ScriptedPlayer {
                       typed, program_.random.RandomState, state.SecretNumber});
     }
     platform_.Type(typed);
-    if (typed == "N" || typed == "n")
-      platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + menuPollAfterNo);
+    if (typed == "N" || typed == "n") PressMenuKeyAfterNo();
+  }
+
+  void PressMenuKeyAfterNo() {
+    const std::size_t answer = noAnswers_++;
+    const std::int64_t poll =
+        answer < menuPollsAfterNo.size() ? menuPollsAfterNo[answer] : menuPollAfterNo;
+    platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + poll);
   }
 
   HeadlessPlatform& platform_;
@@ -190,6 +207,8 @@ class ScriptedPlayer {
   int answerPrompts_ = 0;
   int nearMissesTyped_ = 0;
   int guessesTyped_ = 0;
+  int gamesWon_ = 0;
+  std::size_t noAnswers_ = 0;
 };
 
 }  // namespace numbra::test_support
