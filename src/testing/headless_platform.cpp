@@ -21,7 +21,7 @@ void HeadlessPlatform::PressAtPoll(const std::string& key, std::int64_t poll) {
 }
 
 void HeadlessPlatform::Show(const Screen& screen) {
-  if (onShow) onShow(screen);
+  if (watcher != nullptr) watcher->Shown(screen);
 }
 
 void HeadlessPlatform::DropTakenKeys() {

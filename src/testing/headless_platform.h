@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/platform.h"
@@ -17,6 +17,16 @@ namespace numbra::test_support {
 // Thrown when the program waits for a key and the script has none left, so a
 // test can stop a run at any prompt and look at the state.
 struct ScriptEnded {};
+
+// Told of every screen the console shows: the scripted player, or a test
+// looking at the screens of a run.
+class ScreenWatcher {
+ public:
+  virtual void Shown(const Screen& screen) = 0;
+
+ protected:
+  ~ScreenWatcher() = default;
+};
 
 class HeadlessPlatform : public Platform {
  public:
@@ -48,8 +58,8 @@ class HeadlessPlatform : public Platform {
   std::int64_t Bells() const { return bells_; }
   std::size_t QueuedKeys() const { return queue_.size() - next_; }
 
-  // Called with the screen each time the console shows it.
-  std::function<void(const Screen&)> onShow;
+  // Told of the screen each time the console shows it; none when null.
+  ScreenWatcher* watcher = nullptr;
 
  private:
   static constexpr std::size_t InitialQueueRoom = 32;
@@ -71,6 +81,25 @@ class HeadlessPlatform : public Platform {
   std::int64_t polls_ = 0;
   std::int64_t steps_ = 0;
   std::int64_t bells_ = 0;
+};
+
+// A test's look at every screen shown while it lives, as a function.
+template <class Look>
+class WatchScreens final : public ScreenWatcher {
+ public:
+  WatchScreens(HeadlessPlatform& platform, Look look)
+      : platform_(platform), look_(std::move(look)) {
+    platform_.watcher = this;
+  }
+  ~WatchScreens() { platform_.watcher = nullptr; }
+  WatchScreens(const WatchScreens&) = delete;
+  WatchScreens& operator=(const WatchScreens&) = delete;
+
+  void Shown(const Screen& screen) override { look_(screen); }
+
+ private:
+  HeadlessPlatform& platform_;
+  Look look_;
 };
 
 }  // namespace numbra::test_support

@@ -37,13 +37,22 @@ struct PromptSeen {
   std::array<float, 5> secret;
 };
 
-class ScriptedPlayer {
+class ScriptedPlayer final : public ScreenWatcher {
  public:
   ScriptedPlayer(HeadlessPlatform& platform, Program& program)
       : platform_(platform), program_(program) {
-    platform_.onShow = [this](const Screen& screen) { OnShow(screen); };
+    platform_.watcher = this;
   }
-  ~ScriptedPlayer() { platform_.onShow = nullptr; }
+  ~ScriptedPlayer() { platform_.watcher = nullptr; }
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+  // Looks at the screen and, at a prompt with no key queued, types.
+  void Shown(const Screen& screen) override {
+    Prompt prompt;
+    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+    Answer(screen, prompt);
+  }
 
   // The line typed at every name prompt.
   std::string name = "RUTH";
@@ -153,9 +162,7 @@ class ScriptedPlayer {
     return text;
   }
 
-  void OnShow(const Screen& screen) {
-    Prompt prompt;
-    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+  void Answer(const Screen& screen, Prompt prompt) {
     if (beforeTyping) beforeTyping(prompt);
     const ProgramState& state = program_.state;
     std::string typed;
