@@ -31,18 +31,21 @@ class ScreenWatcher {
 class HeadlessPlatform : public Platform {
  public:
   // Room for a few lines' keys from the start, so a short run's queue never grows.
-  HeadlessPlatform() { queue_.reserve(InitialQueueRoom); }
+  HeadlessPlatform() {
+    queue_.reserve(InitialQueueRoom);
+    keyText_.reserve(InitialQueueRoom);
+  }
 
   // Queues one key, there from the start.
-  void Press(const std::string& key) { PressAtPoll(key, 0); }
+  void Press(std::string_view key) { PressAtPoll(key, 0); }
   // Queues each character of the text as one key.
   void Type(std::string_view text);
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
-  void PressAtPoll(const std::string& key, std::int64_t poll);
+  void PressAtPoll(std::string_view key, std::int64_t poll);
   // Queues a key pressed from now on: the next poll or wait is the first to see
   // it, and a discard of the keys typed so far leaves it alone.
-  void PressLater(const std::string& key) { PressAtPoll(key, polls_ + 1); }
+  void PressLater(std::string_view key) { PressAtPoll(key, polls_ + 1); }
 
   void Show(const Screen& screen) override;
   std::optional<std::string> TakeKey() override;
@@ -64,19 +67,28 @@ class HeadlessPlatform : public Platform {
  private:
   static constexpr std::size_t InitialQueueRoom = 32;
 
+  // A key's characters are kept in keyText_, so that queueing a typed
+  // character builds no string; the key's string is built only when it is
+  // taken, and a key as short as every key of a script fits in the string
+  // itself.
   struct ScriptedKey {
-    std::string key;
+    std::size_t offset;
+    std::size_t length;
     std::int64_t arrivalPoll;
   };
   // Takes the oldest key off the queue; there must be one.
-  std::string PopKey();
+  std::string PopKey() {
+    const ScriptedKey& key = queue_[next_++];
+    return std::string(keyText_.data() + key.offset, key.length);
+  }
   // Before a key is queued: forgets the keys taken so far.
   void DropTakenKeys();
 
   // The keys in order, the oldest at next_. Taken keys stay until the next
   // key is queued, so queueing and taking a key allocate nothing once the
-  // vector has grown.
+  // vector and the text have grown.
   std::vector<ScriptedKey> queue_;
+  std::string keyText_;
   std::size_t next_ = 0;
   std::int64_t polls_ = 0;
   std::int64_t steps_ = 0;
