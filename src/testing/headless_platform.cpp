@@ -10,18 +10,18 @@ constexpr std::size_t CompactionThreshold = 256;
 }  // namespace
 
 void HeadlessPlatform::Type(std::string_view text) {
+  if (text.empty()) return;
   DropTakenKeys();
-  const std::size_t first = keyText_.size();
+  queue_.push_back({keyText_.size(), text.size(), 0, true});
   keyText_.append(text);
-  for (std::size_t offset = first; offset < keyText_.size(); ++offset) {
-    queue_.push_back({offset, 1, 0});
-  }
+  queuedKeys_ += text.size();
 }
 
 void HeadlessPlatform::PressAtPoll(std::string_view key, std::int64_t poll) {
   DropTakenKeys();
-  queue_.push_back({keyText_.size(), key.size(), poll});
+  queue_.push_back({keyText_.size(), key.size(), poll, false});
   keyText_.append(key);
+  ++queuedKeys_;
 }
 
 void HeadlessPlatform::Show(const Screen& screen) {
@@ -39,7 +39,7 @@ void HeadlessPlatform::DropTakenKeys() {
     next_ = 0;
     const std::size_t taken = queue_.front().offset;
     keyText_.erase(0, taken);
-    for (ScriptedKey& key : queue_) key.offset -= taken;
+    for (ScriptedKeys& keys : queue_) keys.offset -= taken;
   }
 }
 
@@ -50,7 +50,10 @@ std::optional<std::string> HeadlessPlatform::TakeKey() {
 }
 
 void HeadlessPlatform::DiscardKeys() {
-  while (QueuedKeys() > 0 && queue_[next_].arrivalPoll <= polls_) ++next_;
+  while (QueuedKeys() > 0 && queue_[next_].arrivalPoll <= polls_) {
+    queuedKeys_ -= queue_[next_].typed ? queue_[next_].length : 1;
+    ++next_;
+  }
 }
 
 std::string HeadlessPlatform::WaitKey() {

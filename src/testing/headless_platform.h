@@ -59,7 +59,7 @@ class HeadlessPlatform : public Platform {
   std::int64_t Polls() const { return polls_; }
   std::int64_t Steps() const { return steps_; }
   std::int64_t Bells() const { return bells_; }
-  std::size_t QueuedKeys() const { return queue_.size() - next_; }
+  std::size_t QueuedKeys() const { return queuedKeys_; }
 
   // Told of the screen each time the console shows it; none when null.
   ScreenWatcher* watcher = nullptr;
@@ -67,29 +67,39 @@ class HeadlessPlatform : public Platform {
  private:
   static constexpr std::size_t InitialQueueRoom = 32;
 
-  // A key's characters are kept in keyText_, so that queueing a typed
-  // character builds no string; the key's string is built only when it is
-  // taken, and a key as short as every key of a script fits in the string
-  // itself.
-  struct ScriptedKey {
+  // One pressed key of `length` characters, or a typed text of `length`
+  // keys of one character each, all due at the same poll. The characters are
+  // kept in keyText_, so that typing a line queues one entry and builds no
+  // string; a key's string is built only when it is taken, and a key as
+  // short as every key of a script fits in the string itself.
+  struct ScriptedKeys {
     std::size_t offset;
     std::size_t length;
     std::int64_t arrivalPoll;
+    bool typed;
   };
   // Takes the oldest key off the queue; there must be one.
   std::string PopKey() {
-    const ScriptedKey& key = queue_[next_++];
-    return std::string(keyText_.data() + key.offset, key.length);
+    ScriptedKeys& keys = queue_[next_];
+    --queuedKeys_;
+    if (!keys.typed) {
+      ++next_;
+      return std::string(keyText_.data() + keys.offset, keys.length);
+    }
+    const char character = keyText_[keys.offset++];
+    if (--keys.length == 0) ++next_;
+    return std::string(1, character);
   }
-  // Before a key is queued: forgets the keys taken so far.
+  // Before keys are queued: forgets the keys taken so far.
   void DropTakenKeys();
 
   // The keys in order, the oldest at next_. Taken keys stay until the next
   // key is queued, so queueing and taking a key allocate nothing once the
   // vector and the text have grown.
-  std::vector<ScriptedKey> queue_;
+  std::vector<ScriptedKeys> queue_;
   std::string keyText_;
   std::size_t next_ = 0;
+  std::size_t queuedKeys_ = 0;
   std::int64_t polls_ = 0;
   std::int64_t steps_ = 0;
   std::int64_t bells_ = 0;
