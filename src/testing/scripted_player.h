@@ -51,7 +51,7 @@ class ScriptedPlayer final : public ScreenWatcher {
   void Shown(const Screen& screen) override {
     Prompt prompt;
     if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
-    Answer(screen, prompt);
+    TypeAt(screen, prompt);
   }
 
   // The line typed at every name prompt.
@@ -103,13 +103,13 @@ class ScriptedPlayer final : public ScreenWatcher {
 
   // Worked out here rather than asked of the question code, so that a whole
   // game also checks which answer the game expects.
-  std::string RightAnswer() const {
+  std::string_view RightAnswer() const {
     const ProgramState& state = program_.state;
     const int game = int(state.GameNumber);
     const int row = int(state.QuestionRow);
     const int books = int(state.BookColumn);
-    if (game >= 7) return std::string(state.Grid[game][row]);
-    return std::string(state.Grid[books][game % 2 == 1 ? row + 1 : row - 1]);
+    if (game >= 7) return state.Grid[game][row];
+    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
   }
 
  private:
@@ -148,58 +148,62 @@ class ScriptedPlayer final : public ScreenWatcher {
     return true;
   }
 
-  std::string Secret() const {
-    std::string text;
-    for (float digit : program_.state.SecretNumber) text += char('0' + int(digit));
-    return text;
+  // Adds the secret's five digits to what is typed.
+  void TypeSecret() {
+    for (float digit : program_.state.SecretNumber) typed_ += char('0' + int(digit));
   }
 
-  // The secret with the n-th pair of neighbouring digits swapped, n counted
-  // round the four pairs.
-  std::string NearMiss(int n) const {
-    std::string text = Secret();
-    std::swap(text[n % 4], text[n % 4 + 1]);
-    return text;
+  // Adds the secret with the n-th pair of neighbouring digits swapped, n
+  // counted round the four pairs.
+  void TypeNearMiss(int n) {
+    const std::size_t start = typed_.size();
+    TypeSecret();
+    std::swap(typed_[start + n % 4], typed_[start + n % 4 + 1]);
   }
 
-  void Answer(const Screen& screen, Prompt prompt) {
+  // What is typed is put together in one text kept from prompt to prompt, so
+  // that answering a prompt builds no string.
+  void TypeAt(const Screen& screen, Prompt prompt) {
     if (beforeTyping) beforeTyping(prompt);
     const ProgramState& state = program_.state;
-    std::string typed;
+    typed_.clear();
     switch (prompt) {
       case Prompt::Name:
-        typed = name + "\r";
+        typed_ += name;
+        typed_ += '\r';
         nearMissesTyped_ = 0;
         break;
       case Prompt::FirstGuess:
       case Prompt::NextGuess:
         if (!guesses.empty()) {
-          typed = guesses.front() + "\r";
+          typed_ += guesses.front();
           guesses.pop_front();
         } else if (nearMissesTyped_ < nearMisses) {
-          typed = NearMiss(nearMissesTyped_++) + "\r";
+          TypeNearMiss(nearMissesTyped_++);
         } else {
-          typed = Secret() + "\r";
+          TypeSecret();
         }
+        typed_ += '\r';
         ++guessesTyped_;
         break;
       case Prompt::Answer:
         ++answerPrompts_;
-        typed = (wrongAnswersAt.count(answerPrompts_) ? "WRONG" : RightAnswer()) + "\r";
+        typed_ += wrongAnswersAt.count(answerPrompts_) ? std::string_view("WRONG") : RightAnswer();
+        typed_ += '\r';
         break;
       case Prompt::PlayAgain:
         gamesWon_ += screen.RowText(WinRow).starts_with(WinLine);
         if (playAgainKeys.empty()) break;
-        typed = playAgainKeys.front();
+        typed_ += playAgainKeys.front();
         playAgainKeys.pop_front();
         break;
     }
     if (keepsSeen) {
       seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
-                      typed, program_.random.RandomState, state.SecretNumber});
+                      typed_, program_.random.RandomState, state.SecretNumber});
     }
-    platform_.Type(typed);
-    if (typed == "N" || typed == "n") PressMenuKeyAfterNo();
+    platform_.Type(typed_);
+    if (typed_ == "N" || typed_ == "n") PressMenuKeyAfterNo();
   }
 
   void PressMenuKeyAfterNo() {
@@ -215,6 +219,7 @@ class ScriptedPlayer final : public ScreenWatcher {
   int nearMissesTyped_ = 0;
   int guessesTyped_ = 0;
   int gamesWon_ = 0;
+  std::string typed_;
   std::size_t noAnswers_ = 0;
 };
 
