@@ -40,46 +40,53 @@ constexpr int LongGameGuesses = 16;
 constexpr double GamesPerSecondTarget = 10000;
 // The share of its floor that the engine should reach.
 constexpr double FloorShareTarget = 0.4;
-// The menu key arrives at one of this many polls: as many different seeds.
-constexpr int Seeds = 16;
+// One run of the program plays this many games back to back, each with its
+// menu key at a different poll: as many different seeds.
+constexpr int BatchGames = 16;
 
-std::int64_t MenuPoll(std::int64_t played) {
-  return 1 + played % Seeds;
+std::int64_t MenuPoll(int game) {
+  return 1 + game;
 }
 
-// Plays one whole game from program start to the play-again question, the
-// menu key arriving at the given poll, and says whether it was won in the
+// Plays a batch of whole games in one run of the program: the title screen,
+// the menu key at that game's poll, the game, "N" at the play-again question
+// (back to the title screen), and so on; only the last play-again question,
+// with no key left, ends the script. Says whether every game was won in the
 // given number of guesses: every guess before the last a near miss, the last
 // the secret. No pictures of the screen are kept: they are not the engine's
-// work. With a log, every screen write of the game is kept in it.
-bool PlayWholeGame(int game, int guesses, std::int64_t menuPoll,
-                   numbra::ScreenWriteLog* log = nullptr) {
+// work. With a log, every screen write of the batch is kept in it.
+//
+// A batch, rather than one game a run, because a run's end is the script's
+// end: a thrown exception unwound through the game flow, which costs as much
+// as a tenth of a game and which no player's game ever pays.
+bool PlayBatch(int game, int guesses, numbra::ScreenWriteLog* log = nullptr) {
   HeadlessPlatform platform;
   numbra::Console console(platform);
   numbra::Program program(console);
-  platform.PressAtPoll(std::to_string(game), menuPoll);
+  platform.PressAtPoll(std::to_string(game), MenuPoll(0));
   ScriptedPlayer player(platform, program);
   player.name = "BENCH PLAYER";
   player.nearMisses = guesses - 1;
   player.keepsSeen = false;
+  player.playAgainKeys.assign(BatchGames - 1, "N");
+  player.menuKeyAfterNo = std::to_string(game);
+  for (int next = 1; next < BatchGames; ++next) player.menuPollsAfterNo.push_back(MenuPoll(next));
   console.GetScreen().SetWriteLog(log);
   try {
     numbra::RunProgram(program);
   } catch (const numbra::test_support::ScriptEnded&) {
   }
-  return player.GuessesTyped() == guesses &&
-         console.GetScreen().Row(23).starts_with(" YOU GUESSED IT IN");
+  return player.GuessesTyped() == guesses * BatchGames && player.GamesWon() == BatchGames;
 }
 
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
   for (auto _ : state) {
-    // A different poll of the menu key seeds a different game each time.
-    const bool won = PlayWholeGame(game, guesses, MenuPoll(played));
-    ++played;
+    const bool won = PlayBatch(game, guesses);
+    played += BatchGames;
     if (!won) {
-      state.SkipWithError("the scripted game did not end in a win");
+      state.SkipWithError("a scripted game of the batch did not end in a win");
       break;
     }
   }
@@ -96,10 +103,10 @@ BENCHMARK_CAPTURE(WholeGames, one_word, OneWordGame)
     ->Arg(LongGameGuesses)
     ->Unit(benchmark::kMicrosecond);
 
-// Every screen write of one game, as its floor replays them.
-numbra::ScreenWriteLog RecordScreenWrites(int game, int guesses, std::int64_t menuPoll) {
+// Every screen write of one batch, as its floor replays them.
+numbra::ScreenWriteLog RecordScreenWrites(int game, int guesses) {
   numbra::ScreenWriteLog log;
-  PlayWholeGame(game, guesses, menuPoll, &log);
+  PlayBatch(game, guesses, &log);
   return log;
 }
 
@@ -130,17 +137,14 @@ void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) 
 
 void Floor(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
-  std::vector<numbra::ScreenWriteLog> games;
-  for (int seed = 0; seed < Seeds; ++seed) {
-    games.push_back(RecordScreenWrites(game, guesses, MenuPoll(seed)));
-  }
+  const numbra::ScreenWriteLog batch = RecordScreenWrites(game, guesses);
   PlainScreen screen;
   std::memset(screen.cells, ' ', sizeof screen.cells);
   std::int64_t played = 0;
   for (auto _ : state) {
-    ReplayScreenWrites(games[static_cast<std::size_t>(played % Seeds)], screen);
+    ReplayScreenWrites(batch, screen);
     benchmark::DoNotOptimize(screen);
-    ++played;
+    played += BatchGames;
   }
   state.counters["games/s"] =
       benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
@@ -152,7 +156,7 @@ BENCHMARK_CAPTURE(Floor, one_word, OneWordGame)
     ->Unit(benchmark::kMicrosecond);
 
 // Shows Google Benchmark's table as usual and keeps the seconds per game of
-// every run, by its name.
+// every run, by its name (each iteration plays a batch of games).
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal: the table usually goes through a pipe.
@@ -164,7 +168,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
         failures_[run.benchmark_name()] = run.error_message;
       } else if (run.iterations > 0) {
         secondsPerGame_[run.benchmark_name()] =
-            run.real_accumulated_time / static_cast<double>(run.iterations);
+            run.real_accumulated_time / static_cast<double>(run.iterations * BatchGames);
       }
     }
     ConsoleReporter::ReportRuns(runs);

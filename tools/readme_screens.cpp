@@ -13,6 +13,7 @@ using test_support::Prompt;
 using test_support::PromptSeen;
 using test_support::ScriptedPlayer;
 using test_support::ScriptEnded;
+using test_support::WatchScreens;
 
 namespace {
 
@@ -42,11 +43,11 @@ std::string TitleScreenPicture() {
   Program program(console);
   std::string picture;
   // The prompt blinks, so the picture is taken the first time it is lit.
-  platform.onShow = [&picture](const Screen& screen) {
+  WatchScreens watch(platform, [&picture](const Screen& screen) {
     if (picture.empty() && screen.Row(ChoicePromptRow).find(ChoicePrompt) != std::string::npos) {
       picture = TextPicture(screen);
     }
-  };
+  });
   // "0" at the first poll: the menu makes one full pass, then the program ends.
   platform.PressAtPoll("0", 1);
   RunProgram(program);
@@ -62,16 +63,15 @@ std::string GameBoardPicture() {
   player.guesses.assign(std::begin(BoardGuesses), std::end(BoardGuesses));
   std::string picture;
   // The player answers every prompt; the picture is the screen it answered at.
-  auto playerSees = platform.onShow;
-  platform.onShow = [&](const Screen& screen) {
+  WatchScreens watch(platform, [&](const Screen& screen) {
     const std::size_t seenBefore = player.seen.size();
-    playerSees(screen);
+    player.Shown(screen);
     if (!picture.empty() || player.seen.size() == seenBefore) return;
     const PromptSeen& prompt = player.seen.back();
     if (prompt.prompt == Prompt::Answer && prompt.guessCount == GuessesOnBoard) {
       picture = TextPicture(screen);
     }
-  };
+  });
   platform.PressAtPoll("1", 1);
   try {
     RunProgram(program);

@@ -15,8 +15,10 @@
 namespace numbra {
 
 using test_support::HeadlessPlatform;
+using test_support::ScreenWatcher;
 using test_support::Script;
 using test_support::ScriptEnded;
+using test_support::WatchScreens;
 
 namespace {
 
@@ -61,11 +63,11 @@ class LineInput : public testing::Test {
     }
     // The last showing with a given number of keys left is the wait for the next.
     std::map<std::size_t, Screen> shownWithKeysLeft;
-    platform.onShow = [&](const Screen& shown) {
-      shownWithKeysLeft[platform.QueuedKeys()] = shown;
-    };
-    EditUntilScriptEnds();
-    platform.onShow = nullptr;
+    {
+      WatchScreens watch(
+          platform, [&](const Screen& shown) { shownWithKeysLeft[platform.QueuedKeys()] = shown; });
+      EditUntilScriptEnds();
+    }
     std::vector<Screen> screens;
     for (std::size_t left : keysLeftAfter) screens.push_back(shownWithKeysLeft.at(left));
     return screens;
@@ -216,9 +218,9 @@ TEST_F(LineInput, CursorShowsWhileWaitingTallerInInsertMode) {
     bool operator==(const Seen&) const = default;
   };
   std::vector<Seen> seen;
-  platform.onShow = [&](const Screen& shown) {
+  WatchScreens watch(platform, [&](const Screen& shown) {
     seen.push_back({shown.Style(), {shown.CursorRow(), shown.CursorColumn()}});
-  };
+  });
   Press({"A", keys::Insert, "B", keys::Left, keys::Enter});
   EXPECT_EQ(InputText(console), "AB");
   const std::vector<Seen> expected = {
@@ -348,18 +350,18 @@ TEST_F(LineInput, RefusedWrappedLineEndedOnItsFirstRowPassesOverItsSecond) {
   EXPECT_EQ(screen().Row(4), Padded("? OK"));
 }
 
-class BreakDuringInput : public LineInput {
+class BreakDuringInput : public LineInput, public ScreenWatcher {
  protected:
+  void SetUp() override { platform.watcher = this; }
+  void TearDown() override { platform.watcher = nullptr; }
   // The fatal stop waits for a key after throwing away the queue: one arrives
   // when its message is up, and the cursor shape then is noted.
-  void SetUp() override {
-    platform.onShow = [&](const Screen& shown) {
-      if (!answered && shown.Row(shown.CursorRow()).starts_with("Hit any key")) {
-        answered = true;
-        styleAtTheLastWait = shown.Style();
-        platform.Press("Q");
-      }
-    };
+  void Shown(const Screen& shown) override {
+    if (!answered && shown.Row(shown.CursorRow()).starts_with("Hit any key")) {
+      answered = true;
+      styleAtTheLastWait = shown.Style();
+      platform.Press("Q");
+    }
   }
   int StatusOfInput() {
     try {

@@ -15,6 +15,7 @@ using test_support::FillScreen;
 using test_support::HeadlessPlatform;
 using test_support::Picture;
 using test_support::ScriptEnded;
+using test_support::WatchScreens;
 
 namespace {
 
@@ -75,9 +76,9 @@ TEST_F(GuessLoopTest, SetupPausesThenDrawsTheSecretAndShowsTheIntroduction) {
   program.state.TypedName = "Ruth";
   program.random.SeedRandom(10);
   std::uint32_t stateDuringPause = 0;
-  platform.onShow = [&](const Screen&) {
+  WatchScreens watch(platform, [&](const Screen&) {
     if (platform.Steps() == 0) stateDuringPause = program.random.RandomState;
-  };
+  });
   program.state.SecretNumber = {};
   EXPECT_THROW(GameSetup(program), ScriptEnded);
   EXPECT_EQ(platform.Steps(), 500);

@@ -16,6 +16,7 @@ namespace numbra {
 
 using test_support::HeadlessPlatform;
 using test_support::ScriptEnded;
+using test_support::WatchScreens;
 
 namespace {
 
@@ -167,9 +168,9 @@ TEST(MenuLoop, PromptIsShownOnlyDuringTheMiddlePauseOfEachPass) {
   // Row 19 as the screen was last shown at each step count; the pauses of a
   // pass begin at its steps 0, 200 and 400.
   std::map<std::int64_t, std::string> promptRowAt;
-  run.platform.onShow = [&](const Screen& screen) {
+  WatchScreens watch(run.platform, [&](const Screen& screen) {
     promptRowAt[run.platform.Steps()] = screen.Row(19);
-  };
+  });
 
   EXPECT_EQ(RunProgram(run.program), 0);
 
@@ -299,9 +300,9 @@ TEST(GameFlow, GameStartReadsTheTypedAndEditedName) {
   // The screen as the name's last key leaves it, before the number game
   // clears it; the run then stops at the number game's first guess.
   std::string afterName;
-  platform.onShow = [&](const Screen& shown) {
+  WatchScreens watch(platform, [&](const Screen& shown) {
     if (afterName.empty() && platform.QueuedKeys() == 0) afterName = shown.Dump();
-  };
+  });
   EXPECT_THROW(RunProgram(program), ScriptEnded);
   EXPECT_EQ(program.state.TypedName, "JOHN");
   EXPECT_NE(afterName.find("WHAT IS YOUR NAME? JOHN "), std::string::npos);
@@ -311,9 +312,9 @@ TEST(GameFlow, BreakAtTheNamePromptEndsWithStatusZero) {
   HeadlessPlatform platform;
   Console console(platform);
   Program program(console);
-  platform.onShow = [&](const Screen& shown) {
+  WatchScreens watch(platform, [&](const Screen& shown) {
     if (shown.Row(shown.CursorRow()).starts_with("Hit any key")) platform.Press("Q");
-  };
+  });
   platform.Press("1");
   platform.Type("AB");
   platform.Press(keys::CtrlC);

@@ -1,7 +1,6 @@
 #include "testing/headless_platform.h"
 
 #include <cstddef>
-#include <utility>
 
 namespace numbra::test_support {
 namespace {
@@ -11,32 +10,37 @@ constexpr std::size_t CompactionThreshold = 256;
 }  // namespace
 
 void HeadlessPlatform::Type(std::string_view text) {
+  if (text.empty()) return;
   DropTakenKeys();
-  for (char c : text) queue_.push_back({std::string(1, c), 0});
+  queue_.push_back({keyText_.size(), text.size(), 0, true});
+  keyText_.append(text);
+  queuedKeys_ += text.size();
 }
 
-void HeadlessPlatform::PressAtPoll(const std::string& key, std::int64_t poll) {
+void HeadlessPlatform::PressAtPoll(std::string_view key, std::int64_t poll) {
   DropTakenKeys();
-  queue_.push_back({key, poll});
+  queue_.push_back({keyText_.size(), key.size(), poll, false});
+  keyText_.append(key);
+  ++queuedKeys_;
 }
 
 void HeadlessPlatform::Show(const Screen& screen) {
-  if (onShow) onShow(screen);
+  if (watcher != nullptr) watcher->Shown(screen);
 }
 
 void HeadlessPlatform::DropTakenKeys() {
   if (next_ == queue_.size()) {
     queue_.clear();
+    keyText_.clear();
     next_ = 0;
   } else if (next_ >= CompactionThreshold && 2 * next_ >= queue_.size()) {
     // A script that never lets the queue run empty keeps it short all the same.
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(next_));
     next_ = 0;
+    const std::size_t taken = queue_.front().offset;
+    keyText_.erase(0, taken);
+    for (ScriptedKeys& keys : queue_) keys.offset -= taken;
   }
-}
-
-std::string HeadlessPlatform::PopKey() {
-  return std::move(queue_[next_++].key);
 }
 
 std::optional<std::string> HeadlessPlatform::TakeKey() {
@@ -46,7 +50,10 @@ std::optional<std::string> HeadlessPlatform::TakeKey() {
 }
 
 void HeadlessPlatform::DiscardKeys() {
-  while (QueuedKeys() > 0 && queue_[next_].arrivalPoll <= polls_) PopKey();
+  while (QueuedKeys() > 0 && queue_[next_].arrivalPoll <= polls_) {
+    queuedKeys_ -= queue_[next_].typed ? queue_[next_].length : 1;
+    ++next_;
+  }
 }
 
 std::string HeadlessPlatform::WaitKey() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -36,13 +37,22 @@ struct PromptSeen {
   std::array<float, 5> secret;
 };
 
-class ScriptedPlayer {
+class ScriptedPlayer final : public ScreenWatcher {
  public:
   ScriptedPlayer(HeadlessPlatform& platform, Program& program)
       : platform_(platform), program_(program) {
-    platform_.onShow = [this](const Screen& screen) { OnShow(screen); };
+    platform_.watcher = this;
   }
-  ~ScriptedPlayer() { platform_.onShow = nullptr; }
+  ~ScriptedPlayer() { platform_.watcher = nullptr; }
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+  // Looks at the screen and, at a prompt with no key queued, types.
+  void Shown(const Screen& screen) override {
+    Prompt prompt;
+    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+    TypeAt(screen, prompt);
+  }
 
   // The line typed at every name prompt.
   std::string name = "RUTH";
@@ -62,6 +72,9 @@ class ScriptedPlayer {
   // title screen, that first sees it.
   std::string menuKeyAfterNo = "0";
   std::int64_t menuPollAfterNo = 1;
+  // The menu poll after each "N" in turn, so that the games of one run start
+  // from different seeds; past its end, menuPollAfterNo.
+  std::vector<std::int64_t> menuPollsAfterNo;
 
   // Called at every prompt before the player types, so that a long run can
   // plan each game's keys as it comes instead of queueing them all up front.
@@ -80,6 +93,8 @@ class ScriptedPlayer {
     return nullptr;
   }
   int GuessesTyped() const { return guessesTyped_; }
+  // The play-again questions seen with the win line above them.
+  int GamesWon() const { return gamesWon_; }
   int Count(Prompt prompt) const {
     int count = 0;
     for (const PromptSeen& entry : seen) count += entry.prompt == prompt;
@@ -88,16 +103,20 @@ class ScriptedPlayer {
 
   // Worked out here rather than asked of the question code, so that a whole
   // game also checks which answer the game expects.
-  std::string RightAnswer() const {
+  std::string_view RightAnswer() const {
     const ProgramState& state = program_.state;
     const int game = int(state.GameNumber);
     const int row = int(state.QuestionRow);
     const int books = int(state.BookColumn);
-    if (game >= 7) return std::string(state.Grid[game][row]);
-    return std::string(state.Grid[books][game % 2 == 1 ? row + 1 : row - 1]);
+    if (game >= 7) return state.Grid[game][row];
+    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
   }
 
  private:
+  // A won game's last line, right above the play-again question.
+  static constexpr int WinRow = 23;
+  static constexpr std::string_view WinLine = " YOU GUESSED IT IN";
+
   // Every prompt ends in "?" or "? " right before the cursor. The player
   // looks at every screen shown, mostly while a line is typed, so these two
   // cells are looked at before the row is.
@@ -129,60 +148,69 @@ class ScriptedPlayer {
     return true;
   }
 
-  std::string Secret() const {
-    std::string text;
-    for (float digit : program_.state.SecretNumber) text += char('0' + int(digit));
-    return text;
+  // Adds the secret's five digits to what is typed.
+  void TypeSecret() {
+    for (float digit : program_.state.SecretNumber) typed_ += char('0' + int(digit));
   }
 
-  // The secret with the n-th pair of neighbouring digits swapped, n counted
-  // round the four pairs.
-  std::string NearMiss(int n) const {
-    std::string text = Secret();
-    std::swap(text[n % 4], text[n % 4 + 1]);
-    return text;
+  // Adds the secret with the n-th pair of neighbouring digits swapped, n
+  // counted round the four pairs.
+  void TypeNearMiss(int n) {
+    const std::size_t start = typed_.size();
+    TypeSecret();
+    std::swap(typed_[start + n % 4], typed_[start + n % 4 + 1]);
   }
 
-  void OnShow(const Screen& screen) {
-    Prompt prompt;
-    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
+  // What is typed is put together in one text kept from prompt to prompt, so
+  // that answering a prompt builds no string.
+  void TypeAt(const Screen& screen, Prompt prompt) {
     if (beforeTyping) beforeTyping(prompt);
     const ProgramState& state = program_.state;
-    std::string typed;
+    typed_.clear();
     switch (prompt) {
       case Prompt::Name:
-        typed = name + "\r";
+        typed_ += name;
+        typed_ += '\r';
         nearMissesTyped_ = 0;
         break;
       case Prompt::FirstGuess:
       case Prompt::NextGuess:
         if (!guesses.empty()) {
-          typed = guesses.front() + "\r";
+          typed_ += guesses.front();
           guesses.pop_front();
         } else if (nearMissesTyped_ < nearMisses) {
-          typed = NearMiss(nearMissesTyped_++) + "\r";
+          TypeNearMiss(nearMissesTyped_++);
         } else {
-          typed = Secret() + "\r";
+          TypeSecret();
         }
+        typed_ += '\r';
         ++guessesTyped_;
         break;
       case Prompt::Answer:
         ++answerPrompts_;
-        typed = (wrongAnswersAt.count(answerPrompts_) ? "WRONG" : RightAnswer()) + "\r";
+        typed_ += wrongAnswersAt.count(answerPrompts_) ? std::string_view("WRONG") : RightAnswer();
+        typed_ += '\r';
         break;
       case Prompt::PlayAgain:
+        gamesWon_ += screen.RowText(WinRow).starts_with(WinLine);
         if (playAgainKeys.empty()) break;
-        typed = playAgainKeys.front();
+        typed_ += playAgainKeys.front();
         playAgainKeys.pop_front();
         break;
     }
     if (keepsSeen) {
       seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
-                      typed, program_.random.RandomState, state.SecretNumber});
+                      typed_, program_.random.RandomState, state.SecretNumber});
     }
-    platform_.Type(typed);
-    if (typed == "N" || typed == "n")
-      platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + menuPollAfterNo);
+    platform_.Type(typed_);
+    if (typed_ == "N" || typed_ == "n") PressMenuKeyAfterNo();
+  }
+
+  void PressMenuKeyAfterNo() {
+    const std::size_t answer = noAnswers_++;
+    const std::int64_t poll =
+        answer < menuPollsAfterNo.size() ? menuPollsAfterNo[answer] : menuPollAfterNo;
+    platform_.PressAtPoll(menuKeyAfterNo, platform_.Polls() + poll);
   }
 
   HeadlessPlatform& platform_;
@@ -190,6 +218,9 @@ class ScriptedPlayer {
   int answerPrompts_ = 0;
   int nearMissesTyped_ = 0;
   int guessesTyped_ = 0;
+  int gamesWon_ = 0;
+  std::string typed_;
+  std::size_t noAnswers_ = 0;
 };
 
 }  // namespace numbra::test_support
