@@ -27,10 +27,10 @@ CursorStyle StyleFor(const LineEditor& editor) {
   console.FatalStop();
 }
 
-// Lets the player type and edit one line after the prompt, up to Enter; the
-// line end after it goes from the row the cursor stood on.
-std::string EditLine(Console& console) {
-  LineEditor editor;
+// Lets the player type and edit one line after the prompt, up to Enter, in
+// the given editor, and gives the line as the editor holds it; the line end
+// after it goes from the row the cursor stood on.
+std::string_view EditLine(Console& console, LineEditor& editor) {
   LineEcho echo(console.GetScreen());
   for (;;) {
     console.SetCursorStyle(StyleFor(editor));
@@ -46,7 +46,7 @@ std::string EditLine(Console& console) {
       case KeyOutcome::Accepted:
         console.SetCursorStyle(CursorStyle::Hidden);
         console.LineEnd();
-        return std::string(editor.Line());
+        return editor.Line();
       case KeyOutcome::Edited:
       case KeyOutcome::Ignored:
         break;
@@ -62,7 +62,8 @@ Value ReadValue(Console& console, std::optional<Value> (*convert)(std::string_vi
   for (;;) {
     console.WriteChar('?');
     console.WriteChar(' ');
-    if (std::optional<Value> value = convert(EditLine(console))) return *value;
+    LineEditor editor;
+    if (std::optional<Value> value = convert(EditLine(console, editor))) return *value;
     console.LineEnd();
     console.PrintText(RedoMessage, true);
   }
