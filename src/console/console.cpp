@@ -6,13 +6,9 @@
 
 namespace numbra {
 
-void Console::WriteChar(char c) {
-  if (c == BellCode) {
-    Show();
-    platform_.Bell();
-    return;
-  }
-  screen_.PutChar(c);
+void Console::RingBell() {
+  Show();
+  platform_.Bell();
 }
 
 void Console::WriteEachChar(std::string_view text) {

@@ -51,7 +51,13 @@ class Console {
   }
 
   // Writes one character by the character rule (code 7 is the bell).
-  void WriteChar(char c);
+  void WriteChar(char c) {
+    if (c == BellCode) {
+      RingBell();
+    } else {
+      screen_.PutChar(c);
+    }
+  }
 
   void LineEnd() { screen_.LineEnd(); }
 
@@ -77,6 +83,8 @@ class Console {
   const Screen& GetScreen() const { return screen_; }
 
  private:
+  // What the bell character does: the screen is brought up to date first.
+  void RingBell();
   // Each character by the character rule, the bell included.
   void WriteEachChar(std::string_view text);
   // PrintText, told whether the text holds the bell. Only the bell needs more
