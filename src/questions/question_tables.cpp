@@ -13,9 +13,15 @@ namespace {
 // The last row of columns 1 to 5 (both book lists, who, where, what).
 constexpr std::array<float, 5> LastRows = {41, 29, 36, 18, 18};
 
+// Out of line: the error's texts are built only when it is raised, and the
+// index checks stay small.
+[[noreturn, gnu::noinline]] void SubscriptOutOfRange() {
+  throw FatalError{"Subscript out of range", "QuestionGrid"};
+}
+
 int GridIndex(float value, int size) {
   const int index = RoundToInteger(value);
-  if (index < 0 || index >= size) throw FatalError{"Subscript out of range", "QuestionGrid"};
+  if (index < 0 || index >= size) SubscriptOutOfRange();
   return index;
 }
 
