@@ -53,6 +53,20 @@ float ExtractDigit(float value, float firstThreshold, float step) {
 }
 
 void SplitGuess(ProgramState& state, float guess) {
+  // A whole guess, as typed guesses nearly always are, has its decimal
+  // digits as the five values: each leading digit is then its place's
+  // quotient and the rest stays whole. They are taken apart at once rather
+  // than one after the other.
+  constexpr float HighestWholeSplit = 99999;
+  if (guess >= 1 && guess <= HighestWholeSplit) {
+    const int whole = static_cast<int>(guess);
+    if (static_cast<float>(whole) == guess) {
+      state.GuessDigits = {static_cast<float>(whole / 10000), static_cast<float>(whole / 1000 % 10),
+                           static_cast<float>(whole / 100 % 10),
+                           static_cast<float>(whole / 10 % 10), static_cast<float>(whole % 10)};
+      return;
+    }
+  }
   float rest = guess;
   state.GuessDigits[0] = TakeLeadingDigit<10000>(rest);
   state.GuessDigits[1] = TakeLeadingDigit<1000>(rest);
