@@ -1,6 +1,7 @@
 #include "console/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,16 @@ namespace numbra {
 namespace {
 
 constexpr int SignificantDigits = 7;
+
+// "00", "01", ... "99" one after another: the digits of every number below 100.
+constexpr auto DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
 
 // Decimal digits of a non-negative whole number, most significant first.
 class DecimalDigits {
@@ -157,10 +168,17 @@ NumberText FormatNumber(float value) {
       char* const end = text.chars_.data() + NumberText::Capacity;
       char* start = end;
       *--start = ' ';
-      do {
-        *--start = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-      } while (whole != 0);
+      // Two digits at a time: a five-digit guess takes three steps, not five.
+      for (; whole >= 100; whole /= 100) {
+        start -= 2;
+        std::memcpy(start, &DigitPairs[2 * (whole % 100)], 2);
+      }
+      if (whole >= 10) {
+        start -= 2;
+        std::memcpy(start, &DigitPairs[2 * whole], 2);
+      } else {
+        *--start = static_cast<char>('0' + whole);
+      }
       *--start = sign;
       text.start_ = static_cast<std::size_t>(start - text.chars_.data());
       return text;
