@@ -1,6 +1,7 @@
 #include "console/input_conversion.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace numbra {
@@ -95,6 +96,37 @@ std::optional<float> RoundToSingle(const DecimalNumber& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
+bool IsBlankOrTab(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// A line of blanks, tabs, at most a leading sign and up to seven significant
+// digits, the line of every guess and choice: its value, read in one pass
+// without the texts the general way builds, and exactly the value that way
+// gives it. Nothing for any other line, which is left to the general way.
+std::optional<float> ConvertShortWholeNumber(std::string_view line) {
+  bool negative = false;
+  bool signAllowed = true;
+  int significantDigits = 0;
+  std::int32_t magnitude = 0;
+  for (char c : line) {
+    if (IsBlankOrTab(c)) continue;
+    if (signAllowed && (c == '+' || c == '-')) {
+      negative = c == '-';
+    } else if (IsDigit(c)) {
+      if (magnitude != 0 || c != '0') ++significantDigits;
+      if (significantDigits > static_cast<int>(MaxExactDigits)) return std::nullopt;
+      magnitude = magnitude * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+    signAllowed = false;
+  }
+  // Below 10^7, so the float is exact; a zero has no sign.
+  const auto value = static_cast<float>(magnitude);
+  return negative && magnitude != 0 ? -value : value;
+}
+
 }  // namespace
 
 std::optional<std::string> ConvertText(std::string_view line) {
@@ -113,6 +145,7 @@ std::optional<std::string> ConvertText(std::string_view line) {
 }
 
 std::optional<float> ConvertNumber(std::string_view line) {
+  if (const std::optional<float> value = ConvertShortWholeNumber(line)) return value;
   const std::optional<DecimalNumber> number = ScanNumber(WithoutBlanksAndTabs(line));
   if (!number) return std::nullopt;
   return RoundToSingle(*number);

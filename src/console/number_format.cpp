@@ -1,15 +1,28 @@
 #include "console/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
+#include <ostream>
 #include <string>
 
 namespace numbra {
 namespace {
 
 constexpr int SignificantDigits = 7;
+
+// "00", "01", ... "99" one after another: the digits of every number below 100.
+constexpr auto DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
 
 // Decimal digits of a non-negative whole number, most significant first.
 class DecimalDigits {
@@ -125,9 +138,23 @@ std::string NumberPart(float magnitude) {
   return plain ? PlainNotation(d) : ScientificNotation(d);
 }
 
+// Every number but a whole one of up to seven digits. Kept out of line: the
+// whole numbers the game prints then need none of its frame.
+[[gnu::noinline]] NumberText GeneralNumberText(char sign, float magnitude) {
+  return NumberText(sign + NumberPart(magnitude) + ' ');
+}
+
 }  // namespace
 
-std::string FormatNumber(float value) {
+NumberText::NumberText(std::string_view text) : start_(Capacity - std::min(text.size(), Capacity)) {
+  std::memcpy(chars_.data() + start_, text.data(), Capacity - start_);
+}
+
+std::ostream& operator<<(std::ostream& out, const NumberText& text) {
+  return out << text.View();
+}
+
+NumberText FormatNumber(float value) {
   const char sign = std::signbit(value) && value != 0 ? '-' : ' ';
   const float magnitude = std::fabs(value);
   // A whole number of up to seven digits is printed as its digits, exactly
@@ -137,18 +164,27 @@ std::string FormatNumber(float value) {
   if (magnitude < SevenDigitsEnd) {
     auto whole = static_cast<std::uint32_t>(magnitude);
     if (static_cast<float>(whole) == magnitude) {
-      char text[SignificantDigits + 2];
-      char* start = std::end(text);
+      NumberText text;
+      char* const end = text.chars_.data() + NumberText::Capacity;
+      char* start = end;
       *--start = ' ';
-      do {
-        *--start = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-      } while (whole != 0);
+      // Two digits at a time: a five-digit guess takes three steps, not five.
+      for (; whole >= 100; whole /= 100) {
+        start -= 2;
+        std::memcpy(start, &DigitPairs[2 * (whole % 100)], 2);
+      }
+      if (whole >= 10) {
+        start -= 2;
+        std::memcpy(start, &DigitPairs[2 * whole], 2);
+      } else {
+        *--start = static_cast<char>('0' + whole);
+      }
       *--start = sign;
-      return std::string(start, std::end(text));
+      text.start_ = static_cast<std::size_t>(start - text.chars_.data());
+      return text;
     }
   }
-  return sign + NumberPart(magnitude) + ' ';
+  return GeneralNumberText(sign, magnitude);
 }
 
 }  // namespace numbra

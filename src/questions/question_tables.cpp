@@ -1,5 +1,6 @@
 #include "questions/question_tables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/program_end.h"
@@ -12,9 +13,15 @@ namespace {
 // The last row of columns 1 to 5 (both book lists, who, where, what).
 constexpr std::array<float, 5> LastRows = {41, 29, 36, 18, 18};
 
+// Out of line: the error's texts are built only when it is raised, and the
+// index checks stay small.
+[[noreturn, gnu::noinline]] void SubscriptOutOfRange() {
+  throw FatalError{"Subscript out of range", "QuestionGrid"};
+}
+
 int GridIndex(float value, int size) {
   const int index = RoundToInteger(value);
-  if (index < 0 || index >= size) throw FatalError{"Subscript out of range", "QuestionGrid"};
+  if (index < 0 || index >= size) SubscriptOutOfRange();
   return index;
 }
 
@@ -41,19 +48,41 @@ constexpr int TextsPerLoad = [] {
 }();
 static_assert(TextsPerLoad <= QuestionDataCount);
 
+// The cells a load fills, as they stand after a load from the start of the
+// data, made once.
+const QuestionGrid& GridLoadedFromStart() {
+  static const QuestionGrid loaded = [] {
+    QuestionGrid grid{};
+    const std::string_view* next = QuestionData.data();
+    FillGrid(grid, [&next] { return *next++; });
+    return grid;
+  }();
+  return loaded;
+}
+
+// Copies rows 1 to lastRow of one column.
+void CopyRows(const QuestionGrid& from, QuestionGrid& to, int column, int lastRow) {
+  std::copy_n(from[column].begin() + 1, lastRow, to[column].begin() + 1);
+}
+
 }  // namespace
 
 void LoadQuestionTables(ProgramState& state) {
-  // The load reads a fixed number of texts. When all of them are there from a
-  // whole read position, they are taken straight off the data and the
-  // position moves on once by their number, exactly what reading them one by
-  // one gives; otherwise they are read one by one, up to the fatal error.
-  const float start = state.QuestionDataPosition;
-  if (start >= 0 && start <= static_cast<float>(QuestionDataCount - TextsPerLoad) &&
-      start == static_cast<float>(static_cast<int>(start))) {
-    const std::string_view* next = QuestionData.data() + static_cast<int>(start);
-    FillGrid(state.Grid, [&next] { return *next++; });
-    state.QuestionDataPosition = start + static_cast<float>(TextsPerLoad);
+  // Every load the game makes reads from the start of the data and always
+  // reads the same texts into the same cells: it takes them from the grid
+  // that load gives, a column's rows at a time, and moves the position on
+  // once by their number. A load from anywhere else reads one by one, up to
+  // the fatal error.
+  if (state.QuestionDataPosition == 0) {
+    const QuestionGrid& loaded = GridLoadedFromStart();
+    for (int column = 1; column <= 5; ++column) {
+      const int lastRow = static_cast<int>(LastRows[column - 1]);
+      CopyRows(loaded, state.Grid, column, lastRow);
+      if (column >= WhoColumn) {
+        CopyRows(loaded, state.Grid, column + static_cast<int>(AnswerColumnOffset), lastRow);
+      }
+    }
+    state.QuestionDataPosition = static_cast<float>(TextsPerLoad);
     return;
   }
   FillGrid(state.Grid, [&state] { return ReadQuestionData(state); });

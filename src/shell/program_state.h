@@ -55,7 +55,8 @@ struct ProgramState {
 
 // Clears every value of the program state at once.
 inline void ResetProgramState(ProgramState& state) {
-  state = ProgramState{};
+  static const ProgramState fresh{};
+  state = fresh;
 }
 
 }  // namespace numbra

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +56,46 @@ TEST_F(ScreenSubroutinesTest, TwoCallsWithTheSameRequestLandOnTheSamePlace) {
   PlaceCursor(program);
 
   ExpectCursorAt(19, 25);
+}
+
+// Whole requests on the screen go straight to the cursor; any other is
+// rounded, half to even, and checked, as the console's operations do.
+TEST_F(ScreenSubroutinesTest, PlaceCursorRoundsAndChecksWhatIsNotAWholeScreenPosition) {
+  const struct {
+    float cursorRow;
+    float cursorColumn;
+    int row;
+    int column;
+  } placed[] = {{0, 0, 1, 1},         {24, 79, 25, 80}, {2.5f, 0.5f, 4, 2},
+                {1.4f, 78.6f, 2, 80}, {-0.4f, 3, 1, 4}, {24.4f, -0.4f, 25, 1}};
+  for (const auto& c : placed) {
+    SCOPED_TRACE(testing::Message() << c.cursorRow << "," << c.cursorColumn);
+    PlaceCursorAt(program, c.cursorRow, c.cursorColumn);
+    ExpectCursorAt(c.row, c.column);
+  }
+  const struct {
+    float cursorRow;
+    float cursorColumn;
+    const char* message;
+  } refused[] = {{25, 0, IllegalFunctionCall},
+                 {0, 80, IllegalFunctionCall},
+                 {-1, 0, IllegalFunctionCall},
+                 {24.6f, 0, IllegalFunctionCall},
+                 {0, -2.5f, IllegalFunctionCall},
+                 {40000, 0, Overflow},
+                 {0, -1e9f, Overflow},
+                 {std::nanf(""), 0, Overflow}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(testing::Message() << c.cursorRow << "," << c.cursorColumn);
+    console.MoveCursor(5, 7);
+    try {
+      PlaceCursorAt(program, c.cursorRow, c.cursorColumn);
+      ADD_FAILURE() << "no fatal error";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.message, c.message);
+    }
+    ExpectCursorAt(5, 7);
+  }
 }
 
 TEST_F(ScreenSubroutinesTest, FrameSurroundsATitleWithoutTouchingIt) {
