@@ -1,15 +1,16 @@
 #include "numbergame/game_board.h"
 
-#include <string>
+#include <string_view>
 
+#include "console/text.h"
 #include "shell/screen_subroutines.h"
 
 namespace numbra {
 namespace {
 
-const std::string GuessIndent(12, ' ');
-const std::string GapBeforeMatched(14, ' ');
-const std::string GapBeforeLocated(15, ' ');
+constexpr std::string_view GuessIndent = Blanks(12);
+constexpr std::string_view GapBeforeMatched = Blanks(14);
+constexpr std::string_view GapBeforeLocated = Blanks(15);
 
 void PlaceAtColumnOne(Program& program, float screenRow) {
   PlaceCursorAt(program, screenRow - 1, 0);

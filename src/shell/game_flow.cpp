@@ -14,7 +14,7 @@ namespace numbra {
 namespace {
 
 constexpr float MenuPauseSteps = 200;
-const std::string ChoicePrompt = "INPUT GAME CHOICE NUMBER";
+constexpr std::string_view ChoicePrompt = "INPUT GAME CHOICE NUMBER";
 
 // The maker's line and postal address under the title.
 constexpr const char* CreditMaker = "WRITTEN BY THE NUMBRA WORKSHOP";

@@ -1,13 +1,16 @@
 #include "shell/screen_subroutines.h"
 
+#include <array>
 #include <limits>
-#include <string>
 #include <string_view>
+
+#include "console/text.h"
 
 namespace numbra {
 namespace {
 
-const std::string FrameLine(76, '*');
+constexpr std::array<char, 76> FrameCells = RunOf<76>('*');
+constexpr std::string_view FrameLine(FrameCells.data(), FrameCells.size());
 
 // Row and column are the 0-based cursor request, as PlaceCursor takes them.
 void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, std::string_view text) {
