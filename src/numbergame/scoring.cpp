@@ -80,10 +80,10 @@ void ScoreGuess(ProgramState& state) {
   const auto& secret = state.SecretNumber;
   // Every count is whole and at most 25: counted as ints and converted once,
   // they are the floats that adding 1 per match would give.
+  // Added up without a branch: which digits are in place is the guess's
+  // secret, and a branch on it is mispredicted about once a guess.
   int located = 0;
-  for (int i = 0; i < 5; ++i) {
-    if (guess[i] == secret[i]) ++located;
-  }
+  for (int i = 0; i < 5; ++i) located += static_cast<int>(guess[i] == secret[i]);
   state.LocatedCount = static_cast<float>(located);
   if (located == 5) return;
 
