@@ -24,16 +24,16 @@ class LineEcho {
   // Shows the line where the last one was shown: the cells from the given
   // index on are rewritten (the editor says from where its line changed), and
   // those the line no longer reaches are blanked. The screen's cursor is left
-  // where it was; PlaceCursor puts it where the editor's cursor is. Inline, with the writes
-  // below: a typed key costs one of each.
+  // where it was; PlaceCursor puts it where the editor's cursor is. Inline
+  // for the common case, a character typed at the end.
   void Redraw(std::string_view line, std::size_t from) {
-    // The editor never makes a line longer than the cells it can be shown in.
-    if (line.size() > cells_.size()) line = line.substr(0, cells_.size());
-    for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
-    for (std::size_t i = from > line.size() ? from : line.size(); i < shownLength_; ++i) {
-      Write(i, ' ');
+    // Nearly every key types one character at the end: one new cell.
+    if (from == shownLength_ && from == echoed_ && line.size() == from + 1) {
+      Append(line[from]);
+      shownLength_ = line.size();
+      return;
     }
-    shownLength_ = line.size();
+    RedrawFrom(line, from);
   }
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
@@ -61,6 +61,8 @@ class LineEcho {
     if (echoed_ == 0) return start_;
     return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
   }
+  // Redraw's general case.
+  void RedrawFrom(std::string_view line, std::size_t from);
   // Extends the echo by one cell through the character rule.
   void Append(char c) {
     // The editor never makes a line longer than its cells; nothing to echo past them.
