@@ -162,23 +162,35 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   // Colours only on a terminal: the table usually goes through a pipe.
   CollectingReporter() : ConsoleReporter(isatty(STDERR_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
+  // With repetitions (--benchmark_repetitions), a figure is the median of
+  // them, under the run's own name; without, the one run.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) {
         failures_[run.benchmark_name()] = run.error_message;
+      } else if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[run.run_name.str()] = SecondsPerGameOf(run);
       } else if (run.iterations > 0) {
-        secondsPerGame_[run.benchmark_name()] =
-            run.real_accumulated_time / static_cast<double>(run.iterations * BatchGames);
+        secondsPerGame_[run.benchmark_name()] = SecondsPerGameOf(run);
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  const std::map<std::string, double>& SecondsPerGame() const { return secondsPerGame_; }
+  std::map<std::string, double> SecondsPerGame() const {
+    std::map<std::string, double> seconds = secondsPerGame_;
+    for (const auto& [name, median] : medians_) seconds[name] = median;
+    return seconds;
+  }
   const std::map<std::string, std::string>& Failures() const { return failures_; }
 
  private:
+  static double SecondsPerGameOf(const Run& run) {
+    return run.real_accumulated_time / static_cast<double>(run.iterations * BatchGames);
+  }
+
   std::map<std::string, double> secondsPerGame_;
+  std::map<std::string, double> medians_;
   std::map<std::string, std::string> failures_;
 };
 
@@ -191,7 +203,7 @@ void PrintFigures(const CollectingReporter& reporter, const std::string& kind,
                   std::vector<numbra::bench::ResultLine>& lines) {
   using numbra::bench::ResultLine;
   using numbra::bench::Target;
-  const auto& seconds = reporter.SecondsPerGame();
+  const std::map<std::string, double> seconds = reporter.SecondsPerGame();
   const auto shortGame = seconds.find(RunName(kind, ShortGameGuesses));
   const auto longGame = seconds.find(RunName(kind, LongGameGuesses));
   const auto floorGame = seconds.find(RunName(kind, ShortGameGuesses, "Floor"));
