@@ -44,7 +44,7 @@ class Screen {
   }
   // Writes printable characters one after another, exactly as PutChar would,
   // a row's worth at a time.
-  void PutText(std::string_view text) {
+  [[gnu::always_inline]] void PutText(std::string_view text) {
     if (text.empty()) return;
     // Most texts fit on the rest of the row: one write, nothing to wrap.
     if (text.size() <= static_cast<std::size_t>(PendingWrapColumn - cursorColumn_)) {
@@ -114,7 +114,7 @@ class Screen {
   void PutWrappingText(std::string_view text);
   // Puts the characters into the row from the column on. Inline, as every
   // print ends here.
-  void WriteInRow(int row, int column, std::string_view text) {
+  [[gnu::always_inline]] void WriteInRow(int row, int column, std::string_view text) {
     if (writeLog_ != nullptr) LogText(row, column, text);
     std::memcpy(&cells_[row - 1][column - 1], text.data(), text.size());
     written_.Mark(row);
