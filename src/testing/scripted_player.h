@@ -40,18 +40,17 @@ struct PromptSeen {
 class ScriptedPlayer final : public ScreenWatcher {
  public:
   ScriptedPlayer(HeadlessPlatform& platform, Program& program)
-      : platform_(platform), program_(program) {
+      : ScreenWatcher(true), platform_(platform), program_(program) {
     platform_.watcher = this;
   }
   ~ScriptedPlayer() { platform_.watcher = nullptr; }
   ScriptedPlayer(const ScriptedPlayer&) = delete;
   ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
-  // Looks at the screen and, at a prompt with no key queued, types.
+  // Looks at a screen shown with no key queued and, at a prompt, types.
   void Shown(const Screen& screen) override {
     Prompt prompt;
-    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
-    TypeAt(screen, prompt);
+    if (PromptAt(screen, prompt)) TypeAt(screen, prompt);
   }
 
   // The line typed at every name prompt.
