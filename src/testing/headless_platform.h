@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/keys.h"
 #include "console/platform.h"
 
 namespace numbra::test_support {
@@ -51,15 +52,19 @@ class HeadlessPlatform : public Platform {
   // player types every line through it.
   void Type(std::string_view text) {
     if (text.empty()) return;
-    if (next_ != queue_.size()) return QueueBehind(text, 0, true);
-    // Nothing is queued behind the typed keys, so the text joins them.
-    if (typedNext_ == typedEnd_) {
-      StartAfresh();
-    } else if (typedNext_ >= CompactionThreshold) {
-      DropTakenText();
-    }
+    if (!TypedTextJoins()) return QueueBehind(text, 0, true);
     keyText_.append(text);
     typedEnd_ += text.size();
+  }
+  // Types the text and then Enter.
+  void TypeLine(std::string_view text) {
+    if (!TypedTextJoins()) {
+      Type(text);
+      return Type(keys::Enter);
+    }
+    keyText_.append(text);
+    keyText_.push_back(keys::EnterCode);
+    typedEnd_ += text.size() + 1;
   }
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
@@ -117,6 +122,17 @@ class HeadlessPlatform : public Platform {
   };
 
   bool KeyQueued() const { return typedNext_ != typedEnd_ || keysBehind_ != 0; }
+  // Whether a text typed now joins the typed keys, as it does when nothing is
+  // queued behind them; if so, makes room for it.
+  bool TypedTextJoins() {
+    if (next_ != queue_.size()) return false;
+    if (typedNext_ == typedEnd_) {
+      StartAfresh();
+    } else if (typedNext_ >= CompactionThreshold) {
+      DropTakenText();
+    }
+    return true;
+  }
   // Takes the next typed key; there must be one.
   std::string TakeTypedKey() { return std::string(1, keyText_[typedNext_++]); }
   // Takes the oldest key of the queue behind the typed keys, which have all

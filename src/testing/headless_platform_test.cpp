@@ -87,22 +87,23 @@ TEST(HeadlessPlatform, KeysStayWholeAndInOrderWhenTakenKeysAreDropped) {
   EXPECT_EQ(platform.QueuedKeys(), 0u);
 }
 
-// A text typed behind a key still to come joins neither the typed keys before
-// that key nor the queue's order: it waits behind the key, and two texts typed
-// back to back are taken as one.
+// A text typed behind a key still to come waits behind it, and texts typed
+// back to back are taken in order; a typed line ends in Enter either way.
 TEST(HeadlessPlatform, TextTypedBehindAKeyDueLaterWaitsForIt) {
   HeadlessPlatform platform;
-  platform.Type("a");
-  platform.PressAtPoll("b", 3);
-  platform.Type("cd");
-  platform.Type("e");
-  EXPECT_EQ(platform.QueuedKeys(), 5u);
+  platform.TypeLine("a");
+  platform.PressAtPoll("b", 4);
+  platform.TypeLine("c");
+  platform.Type("d");
+  EXPECT_EQ(platform.QueuedKeys(), 6u);
   EXPECT_EQ(platform.TakeKey(), "a");
+  EXPECT_EQ(platform.TakeKey(), keys::Enter);
   EXPECT_EQ(platform.TakeKey(), std::nullopt);
   platform.DiscardKeys();  // "b" is not pressed yet, so it and the keys behind it stay
   EXPECT_EQ(platform.QueuedKeys(), 4u);
   EXPECT_EQ(platform.TakeKey(), "b");
   EXPECT_EQ(platform.TakeKey(), "c");
+  EXPECT_EQ(platform.TakeKey(), keys::Enter);
   platform.DiscardKeys();
   EXPECT_EQ(platform.QueuedKeys(), 0u);
   EXPECT_THROW(platform.WaitKey(), ScriptEnded);
