@@ -19,7 +19,7 @@ namespace numbra::test_support {
 // test can stop a run at any prompt and look at the state.
 struct ScriptEnded {};
 
-// Told of every screen the console shows: the scripted player, or a test
+// Told of the screens the console shows: the scripted player, or a test
 // looking at the screens of a run.
 class ScreenWatcher {
  public:
