@@ -3,63 +3,73 @@
 #include <cstddef>
 
 namespace numbra::test_support {
-namespace {
 
-constexpr std::size_t CompactionThreshold = 256;
-
-}  // namespace
-
-void HeadlessPlatform::Type(std::string_view text) {
-  if (text.empty()) return;
-  DropTakenKeys();
-  queue_.push_back({keyText_.size(), text.size(), 0, true});
+void HeadlessPlatform::QueueBehind(std::string_view text, std::int64_t poll, bool typed) {
+  if (!KeyQueued()) {
+    StartAfresh();
+  } else {
+    DropTakenEntries();
+    if (typedNext_ >= CompactionThreshold || (typedNext_ == typedEnd_ && next_ < queue_.size() &&
+                                              queue_[next_].offset >= CompactionThreshold)) {
+      DropTakenText();
+    }
+  }
+  const std::size_t keys = typed ? text.size() : 1;
+  keysBehind_ += keys;
+  if (typed && next_ != queue_.size() && queue_.back().typed) {
+    // Typed right behind a typed text: both are due at once, so they are one text.
+    queue_.back().length += keys;
+  } else {
+    ScriptedKeys& queued = queue_.emplace_back();
+    queued.offset = keyText_.size();
+    queued.length = text.size();
+    queued.arrivalPoll = poll;
+    queued.typed = typed;
+  }
   keyText_.append(text);
-  queuedKeys_ += text.size();
 }
 
-void HeadlessPlatform::PressAtPoll(std::string_view key, std::int64_t poll) {
-  DropTakenKeys();
-  queue_.push_back({keyText_.size(), key.size(), poll, false});
-  keyText_.append(key);
-  ++queuedKeys_;
-}
-
-void HeadlessPlatform::Show(const Screen& screen) {
-  if (watcher != nullptr) watcher->Shown(screen);
-}
-
-void HeadlessPlatform::DropTakenKeys() {
+void HeadlessPlatform::DropTakenEntries() {
   if (next_ == queue_.size()) {
     queue_.clear();
-    keyText_.clear();
     next_ = 0;
   } else if (next_ >= CompactionThreshold && 2 * next_ >= queue_.size()) {
-    // A script that never lets the queue run empty keeps it short all the same.
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(next_));
     next_ = 0;
-    const std::size_t taken = queue_.front().offset;
-    keyText_.erase(0, taken);
-    for (ScriptedKeys& keys : queue_) keys.offset -= taken;
   }
 }
 
-std::optional<std::string> HeadlessPlatform::TakeKey() {
-  ++polls_;
-  if (QueuedKeys() == 0 || queue_[next_].arrivalPoll > polls_) return std::nullopt;
-  return PopKey();
+void HeadlessPlatform::DropTakenText() {
+  // The oldest untaken character: the next typed key's, or, with the typed
+  // keys all taken, that of the first key queued behind them.
+  const bool typedLeft = typedNext_ != typedEnd_;
+  const std::size_t taken = typedLeft ? typedNext_ : queue_[next_].offset;
+  if (2 * taken < keyText_.size()) return;
+  if (!typedLeft) typedNext_ = typedEnd_ = taken;
+  keyText_.erase(0, taken);
+  typedNext_ -= taken;
+  typedEnd_ -= taken;
+  for (std::size_t i = next_; i < queue_.size(); ++i) queue_[i].offset -= taken;
+}
+
+std::string HeadlessPlatform::TakeQueuedKeys() {
+  const ScriptedKeys& keys = queue_[next_++];
+  if (!keys.typed) {
+    --keysBehind_;
+    return std::string(keyText_.data() + keys.offset, keys.length);
+  }
+  keysBehind_ -= keys.length;
+  typedNext_ = keys.offset;
+  typedEnd_ = keys.offset + keys.length;
+  return TakeTypedKey();
 }
 
 void HeadlessPlatform::DiscardKeys() {
-  while (QueuedKeys() > 0 && queue_[next_].arrivalPoll <= polls_) {
-    queuedKeys_ -= queue_[next_].typed ? queue_[next_].length : 1;
+  typedNext_ = typedEnd_;
+  while (next_ != queue_.size() && queue_[next_].arrivalPoll <= polls_) {
+    keysBehind_ -= queue_[next_].typed ? queue_[next_].length : 1;
     ++next_;
   }
-}
-
-std::string HeadlessPlatform::WaitKey() {
-  // Waiting lets time pass, so a key due at a later poll arrives now.
-  if (QueuedKeys() == 0) throw ScriptEnded{};
-  return PopKey();
 }
 
 }  // namespace numbra::test_support

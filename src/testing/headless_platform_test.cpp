@@ -9,6 +9,7 @@
 namespace numbra {
 
 using test_support::HeadlessPlatform;
+using test_support::ScreenWatcher;
 using test_support::ScriptEnded;
 
 namespace {
@@ -84,6 +85,73 @@ TEST(HeadlessPlatform, KeysStayWholeAndInOrderWhenTakenKeysAreDropped) {
   for (int i = 0; i < 400; ++i) ASSERT_EQ(platform.TakeKey(), "-");
   EXPECT_EQ(platform.Polls(), 420);
   EXPECT_EQ(platform.QueuedKeys(), 0u);
+}
+
+// A text typed behind a key still to come waits behind it, and texts typed
+// back to back are taken in order; a typed line ends in Enter either way.
+TEST(HeadlessPlatform, TextTypedBehindAKeyDueLaterWaitsForIt) {
+  HeadlessPlatform platform;
+  platform.TypeLine("a");
+  platform.PressAtPoll("b", 4);
+  platform.TypeLine("c");
+  platform.Type("d");
+  EXPECT_EQ(platform.QueuedKeys(), 6u);
+  EXPECT_EQ(platform.TakeKey(), "a");
+  EXPECT_EQ(platform.TakeKey(), keys::Enter);
+  EXPECT_EQ(platform.TakeKey(), std::nullopt);
+  platform.DiscardKeys();  // "b" is not pressed yet, so it and the keys behind it stay
+  EXPECT_EQ(platform.QueuedKeys(), 4u);
+  EXPECT_EQ(platform.TakeKey(), "b");
+  EXPECT_EQ(platform.TakeKey(), "c");
+  EXPECT_EQ(platform.TakeKey(), keys::Enter);
+  platform.DiscardKeys();
+  EXPECT_EQ(platform.QueuedKeys(), 0u);
+  EXPECT_THROW(platform.WaitKey(), ScriptEnded);
+}
+
+// Typing on while typed keys are still queued drops the characters taken,
+// whether the text joins the typed keys or waits behind a key.
+TEST(HeadlessPlatform, TypedKeysStayInOrderWhenTakenCharactersAreDropped) {
+  HeadlessPlatform platform;
+  std::string typed;
+  for (int i = 0; i < 700; ++i) typed += char('a' + i % 26);
+  platform.Type(typed.substr(0, 300));
+  for (int i = 0; i < 299; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
+  platform.Type(typed.substr(300, 300));
+  platform.PressLater(keys::Left);
+  for (int i = 299; i < 599; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
+  platform.Type(typed.substr(600));
+  EXPECT_EQ(platform.QueuedKeys(), 1u + 1 + 100);
+  EXPECT_EQ(platform.WaitKey(), typed.substr(599, 1));
+  EXPECT_EQ(platform.WaitKey(), keys::Left);
+  for (int i = 600; i < 700; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
+  EXPECT_THROW(platform.WaitKey(), ScriptEnded);
+}
+
+// Counts the screens it is told of.
+class CountingWatcher final : public ScreenWatcher {
+ public:
+  explicit CountingWatcher(bool onlyWithNoKeyQueued) : ScreenWatcher(onlyWithNoKeyQueued) {}
+  void Shown(const Screen&) override { ++shown; }
+  int shown = 0;
+};
+
+TEST(HeadlessPlatform, WatcherOfScreensWithNoKeyQueuedIsToldOfNoOther) {
+  for (bool onlyWithNoKeyQueued : {false, true}) {
+    HeadlessPlatform platform;
+    CountingWatcher watcher(onlyWithNoKeyQueued);
+    platform.watcher = &watcher;
+    const Screen screen;
+    platform.Show(screen);
+    platform.Type("a");
+    platform.Show(screen);
+    platform.WaitKey();
+    platform.PressLater("b");  // queued, though no poll has seen it yet
+    platform.Show(screen);
+    platform.WaitKey();
+    platform.Show(screen);
+    EXPECT_EQ(watcher.shown, onlyWithNoKeyQueued ? 2 : 4);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/keys.h"
 #include "shell/program.h"
 #include "testing/headless_platform.h"
 #include "testing/screen_picture.h"
@@ -40,18 +41,17 @@ struct PromptSeen {
 class ScriptedPlayer final : public ScreenWatcher {
  public:
   ScriptedPlayer(HeadlessPlatform& platform, Program& program)
-      : platform_(platform), program_(program) {
+      : ScreenWatcher(true), platform_(platform), program_(program) {
     platform_.watcher = this;
   }
   ~ScriptedPlayer() { platform_.watcher = nullptr; }
   ScriptedPlayer(const ScriptedPlayer&) = delete;
   ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
-  // Looks at the screen and, at a prompt with no key queued, types.
+  // Looks at a screen shown with no key queued and, at a prompt, types.
   void Shown(const Screen& screen) override {
     Prompt prompt;
-    if (platform_.QueuedKeys() > 0 || !PromptAt(screen, prompt)) return;
-    TypeAt(screen, prompt);
+    if (PromptAt(screen, prompt)) TypeAt(screen, prompt);
   }
 
   // The line typed at every name prompt.
@@ -148,62 +148,68 @@ class ScriptedPlayer final : public ScreenWatcher {
     return true;
   }
 
-  // Adds the secret's five digits to what is typed.
-  void TypeSecret() {
-    for (float digit : program_.state.SecretNumber) typed_ += char('0' + int(digit));
+  // Types the text, and keeps it for the prompt's record when one is kept.
+  void Type(std::string_view text) {
+    platform_.Type(text);
+    if (keepsSeen) typed_ += text;
+  }
+  // Types the text and Enter.
+  void TypeLine(std::string_view text) {
+    platform_.TypeLine(text);
+    if (keepsSeen) (typed_ += text) += keys::EnterCode;
   }
 
-  // Adds the secret with the n-th pair of neighbouring digits swapped, n
-  // counted round the four pairs.
-  void TypeNearMiss(int n) {
-    const std::size_t start = typed_.size();
-    TypeSecret();
-    std::swap(typed_[start + n % 4], typed_[start + n % 4 + 1]);
+  // Types a guess: the next scripted one, a near miss (the secret with the
+  // n-th pair of neighbouring digits swapped, n counted round the four
+  // pairs) or the secret.
+  void TypeGuess() {
+    if (!guesses.empty()) {
+      TypeLine(guesses.front());
+      guesses.pop_front();
+      return;
+    }
+    const std::array<float, 5>& secret = program_.state.SecretNumber;
+    std::array<char, 5> digits;
+    for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = char('0' + int(secret[i]));
+    if (nearMissesTyped_ < nearMisses) {
+      const int pair = nearMissesTyped_++ % 4;
+      std::swap(digits[pair], digits[pair + 1]);
+    }
+    TypeLine(std::string_view(digits.data(), digits.size()));
   }
 
-  // What is typed is put together in one text kept from prompt to prompt, so
-  // that answering a prompt builds no string.
+  // What is typed goes straight onto the platform's queue: answering a
+  // prompt builds no string unless its record is kept.
   void TypeAt(const Screen& screen, Prompt prompt) {
     if (beforeTyping) beforeTyping(prompt);
-    const ProgramState& state = program_.state;
     typed_.clear();
     switch (prompt) {
       case Prompt::Name:
-        typed_ += name;
-        typed_ += '\r';
+        TypeLine(name);
         nearMissesTyped_ = 0;
         break;
       case Prompt::FirstGuess:
       case Prompt::NextGuess:
-        if (!guesses.empty()) {
-          typed_ += guesses.front();
-          guesses.pop_front();
-        } else if (nearMissesTyped_ < nearMisses) {
-          TypeNearMiss(nearMissesTyped_++);
-        } else {
-          TypeSecret();
-        }
-        typed_ += '\r';
+        TypeGuess();
         ++guessesTyped_;
         break;
       case Prompt::Answer:
         ++answerPrompts_;
-        typed_ += wrongAnswersAt.count(answerPrompts_) ? std::string_view("WRONG") : RightAnswer();
-        typed_ += '\r';
+        TypeLine(wrongAnswersAt.count(answerPrompts_) ? std::string_view("WRONG") : RightAnswer());
         break;
       case Prompt::PlayAgain:
         gamesWon_ += screen.RowText(WinRow).starts_with(WinLine);
         if (playAgainKeys.empty()) break;
-        typed_ += playAgainKeys.front();
+        Type(playAgainKeys.front());
+        if (playAgainKeys.front() == "N" || playAgainKeys.front() == "n") PressMenuKeyAfterNo();
         playAgainKeys.pop_front();
         break;
     }
     if (keepsSeen) {
+      const ProgramState& state = program_.state;
       seen.push_back({prompt, state.GameNumber, state.GuessCount, state.BoardLine, Picture(screen),
                       typed_, program_.random.RandomState, state.SecretNumber});
     }
-    platform_.Type(typed_);
-    if (typed_ == "N" || typed_ == "n") PressMenuKeyAfterNo();
   }
 
   void PressMenuKeyAfterNo() {
