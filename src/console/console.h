@@ -26,7 +26,7 @@ class Console {
   //
   // Inline, so that for a text fixed when the program is built (a literal)
   // the compiler works out the look for the bell and the copy's length then.
-  [[gnu::always_inline]] void PrintText(std::string_view text, bool lineEnd) {
+  NUMBRA_PRINT_INLINE void PrintText(std::string_view text, bool lineEnd) {
     PrintItem(text, lineEnd,
               std::char_traits<char>::find(text.data(), text.size(), BellCode) != nullptr);
   }
@@ -89,7 +89,7 @@ class Console {
   void WriteEachChar(std::string_view text);
   // PrintText, told whether the text holds the bell. Only the bell needs more
   // than the screen: text without one goes in whole.
-  [[gnu::always_inline]] void PrintItem(std::string_view text, bool lineEnd, bool holdsBell) {
+  NUMBRA_PRINT_INLINE void PrintItem(std::string_view text, bool lineEnd, bool holdsBell) {
     const int column = screen_.CursorColumn();
     if (column != 1 && text.size() > static_cast<std::size_t>(Screen::PendingWrapColumn - column)) {
       screen_.LineEnd();

@@ -23,6 +23,16 @@
 #include "console/changed_rows.h"
 #include "console/screen_write_log.h"
 
+// Printing is inlined wherever it is called, so that for a fixed text the
+// look for the bell and the length of the copy are worked out when the
+// program is built. A build for the smallest code (the page's) leaves the
+// choice to the compiler, as the copies would weigh more than they save.
+#if defined(__OPTIMIZE_SIZE__)
+#define NUMBRA_PRINT_INLINE
+#else
+#define NUMBRA_PRINT_INLINE [[gnu::always_inline]]
+#endif
+
 namespace numbra {
 
 enum class CursorStyle { Hidden, Underline, Block };
@@ -44,7 +54,7 @@ class Screen {
   }
   // Writes printable characters one after another, exactly as PutChar would,
   // a row's worth at a time.
-  [[gnu::always_inline]] void PutText(std::string_view text) {
+  NUMBRA_PRINT_INLINE void PutText(std::string_view text) {
     if (text.empty()) return;
     // Most texts fit on the rest of the row: one write, nothing to wrap.
     if (text.size() <= static_cast<std::size_t>(PendingWrapColumn - cursorColumn_)) {
@@ -114,7 +124,7 @@ class Screen {
   void PutWrappingText(std::string_view text);
   // Puts the characters into the row from the column on. Inline, as every
   // print ends here.
-  [[gnu::always_inline]] void WriteInRow(int row, int column, std::string_view text) {
+  NUMBRA_PRINT_INLINE void WriteInRow(int row, int column, std::string_view text) {
     if (writeLog_ != nullptr) LogText(row, column, text);
     std::memcpy(&cells_[row - 1][column - 1], text.data(), text.size());
     written_.Mark(row);
