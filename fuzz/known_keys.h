@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/keys.h"
-#include "console/special_keys.h"
+#include "console/named_keys.h"
 #include "terminal/terminal_key_sequences.h"
 
 namespace numbra {
@@ -17,7 +17,7 @@ inline const std::set<unsigned char>& KnownScanCodes() {
   static const std::set<unsigned char> known = [] {
     std::set<unsigned char> codes;
     for (const TerminalKey& key : TerminalKeys()) {
-      if (!key.none) codes.insert(SpecialKeyNamed(key.name)->scanCode);
+      if (!key.none) codes.insert(NamedKeyCalled(key.name)->scanCode);
     }
     return codes;
   }();
@@ -28,7 +28,7 @@ inline const std::set<unsigned char>& KnownScanCodes() {
 // special key the console names. DEL, NUL and bytes beyond ASCII never are.
 inline bool IsConsoleKey(const std::string& key) {
   if (key.size() == 1) return key[0] >= 1 && key[0] <= '~';
-  return keys::IsSpecial(key) && KnownScanCodes().contains(static_cast<unsigned char>(key[1]));
+  return keys::IsScanCodeKey(key) && KnownScanCodes().contains(static_cast<unsigned char>(key[1]));
 }
 
 }  // namespace numbra

@@ -23,8 +23,8 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/named_keys.h"
 #include "console/program_end.h"
-#include "console/special_keys.h"
 #include "questions/before_move_question.h"
 #include "shell/game_flow.h"
 #include "shell/program.h"
@@ -58,10 +58,10 @@ constexpr std::uint8_t TypeAnswer = 0xf1;
 constexpr std::uint8_t TypeLongLine = 0xf2;
 
 // The console's special keys, in the order of its table.
-const std::vector<std::string>& SpecialKeyTexts() {
+const std::vector<std::string>& NamedKeyTexts() {
   static const std::vector<std::string> special = [] {
     std::vector<std::string> list;
-    for (const SpecialKey& key : SpecialKeys()) list.push_back(key.Text());
+    for (const NamedKey& key : NamedKeys()) list.push_back(key.Text());
     return list;
   }();
   return special;
@@ -166,7 +166,7 @@ class FuzzPlatform : public HeadlessPlatform {
     if (step >= 1 && step < ' ') return {std::string(1, char(step))};
     if (step == 0x7f) return {keys::Backspace};
     if (step >= FirstSpecial && step < FirstDelay) {
-      return {SpecialKeyTexts()[(step - FirstSpecial) % SpecialKeyTexts().size()]};
+      return {NamedKeyTexts()[(step - FirstSpecial) % NamedKeyTexts().size()]};
     }
     if (step == TypeSecret) return Line(Secret());
     if (step == TypeAnswer) return Line(Answer());

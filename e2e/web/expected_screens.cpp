@@ -57,7 +57,7 @@ const std::map<std::string, std::string>& NamedKeys() {
                                                {"CtrlRight", keys::CtrlRight},
                                                {"CtrlEnd", keys::CtrlEnd},
                                                {"CtrlHome", keys::CtrlHome},
-                                               {"ShiftTab", keys::Special(15)}};
+                                               {"ShiftTab", keys::ScanCodeKey(15)}};
     for (int n = 1; n <= 12; ++n) keys.emplace("F" + std::to_string(n), keys::Function(n));
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       keys.emplace(std::string("Ctrl-") + letter, keys::Ctrl(letter));

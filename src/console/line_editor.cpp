@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "console/keys.h"
-#include "console/special_keys.h"
+#include "console/named_keys.h"
 
 namespace numbra {
 namespace {
@@ -26,16 +26,16 @@ KeyOutcome EditedIf(bool done) {
 }  // namespace
 
 KeyOutcome LineEditor::ApplyOtherKey(const std::string& key) {
-  if (keys::IsSpecial(key)) return ApplySpecialKey(key);
+  if (keys::IsScanCodeKey(key)) return ApplyNamedKey(key);
   if (key.size() != 1) return KeyOutcome::Refused;
   return ApplyControlKey(key[0]);
 }
 
-KeyOutcome LineEditor::ApplySpecialKey(const std::string& key) {
-  const SpecialKey* special = FindSpecialKey(key);
+KeyOutcome LineEditor::ApplyNamedKey(const std::string& key) {
+  const NamedKey* named = FindNamedKey(key);
   // Keys the console has no name for ring, as Up and Down do.
-  if (special == nullptr) return KeyOutcome::Refused;
-  switch (special->action) {
+  if (named == nullptr) return KeyOutcome::Refused;
+  switch (named->action) {
     case EditorAction::MoveLeft:
       MoveLeft();
       break;

@@ -78,7 +78,7 @@ class LineEditor {
 
  private:
   KeyOutcome ApplyOtherKey(const std::string& key);
-  KeyOutcome ApplySpecialKey(const std::string& key);
+  KeyOutcome ApplyNamedKey(const std::string& key);
   KeyOutcome ApplyControlKey(char code);
   // Every change to the line's characters says where it starts.
   void ChangedFrom(std::size_t index) {

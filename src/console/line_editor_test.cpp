@@ -146,7 +146,7 @@ TEST(EditorKeys, OutcomeOfKeysWithoutAnEditingEffect) {
       {keys::PageUp, KeyOutcome::Refused},
       {keys::PageDown, KeyOutcome::Refused},
       {keys::CtrlHome, KeyOutcome::Refused},
-      {keys::Special(99), KeyOutcome::Refused},
+      {keys::ScanCodeKey(99), KeyOutcome::Refused},
       {std::string(1, '\x7f'), KeyOutcome::Refused},
       {std::string(1, '\xe9'), KeyOutcome::Refused},
       {std::string(1, '\0'), KeyOutcome::Refused},

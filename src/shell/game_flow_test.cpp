@@ -233,7 +233,7 @@ TEST(MenuLoop, KeysThatAreNoGameNumberAreDroppedAfterSeeding) {
       {":", 10},
       {"/", -1},
       {keys::Function(1), -48},
-      {keys::Special('3'), -48},
+      {keys::ScanCodeKey('3'), -48},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.key));

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "console/special_keys.h"
+#include "console/named_keys.h"
 
 namespace numbra {
 namespace {
@@ -62,7 +62,7 @@ const std::vector<TerminalKey>& TerminalKeys() {
 }
 
 std::string KeyTextOf(const TerminalKey& key) {
-  return SpecialKeyNamed(key.name)->Text();
+  return NamedKeyCalled(key.name)->Text();
 }
 
 }  // namespace numbra

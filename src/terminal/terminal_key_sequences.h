@@ -1,4 +1,4 @@
-// How terminals send each of the console's special keys (special_keys.h), by
+// How terminals send each of the console's special keys (named_keys.h), by
 // the key's name: the ncurses KEY_ codes that stand for it, the terminfo name
 // of a key that has no KEY_ code, and the raw sequences common terminals send
 // that their terminfo entries may lack (Ctrl+Left under TERM=screen, Home and

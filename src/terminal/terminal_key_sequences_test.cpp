@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "console/special_keys.h"
+#include "console/named_keys.h"
 
 namespace numbra {
 namespace {
@@ -18,7 +18,7 @@ const TerminalKey* TerminalKeyNamed(std::string_view name) {
 }
 
 TEST(TerminalKeys, EveryConsoleKeyHasAWayToBeSentOrIsMarkedAsHavingNone) {
-  for (const SpecialKey& console : SpecialKeys()) {
+  for (const NamedKey& console : NamedKeys()) {
     const TerminalKey* key = TerminalKeyNamed(console.name);
     ASSERT_NE(key, nullptr) << console.name << " has no entry in the terminal's keys";
     const bool sent = !key->codes.empty() || key->capability != nullptr || !key->sequences.empty();
@@ -29,7 +29,7 @@ TEST(TerminalKeys, EveryConsoleKeyHasAWayToBeSentOrIsMarkedAsHavingNone) {
 TEST(TerminalKeys, EachNamesAConsoleKeyOnce) {
   std::set<std::string_view> seen;
   for (const TerminalKey& key : TerminalKeys()) {
-    EXPECT_NE(SpecialKeyNamed(key.name), nullptr) << key.name << " is no console key";
+    EXPECT_NE(NamedKeyCalled(key.name), nullptr) << key.name << " is no console key";
     EXPECT_TRUE(seen.insert(key.name).second) << key.name << " is listed twice";
   }
 }

@@ -13,7 +13,7 @@ namespace numbra::test_support {
 inline std::vector<std::string> Script(std::initializer_list<std::string> parts) {
   std::vector<std::string> script;
   for (const std::string& part : parts) {
-    if (keys::IsSpecial(part)) {
+    if (keys::IsScanCodeKey(part)) {
       script.push_back(part);
     } else {
       for (char c : part) script.emplace_back(1, c);

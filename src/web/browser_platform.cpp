@@ -35,7 +35,7 @@ constexpr char LastKeyCode = '~';
 std::optional<std::string> KeyFromPage(int code) {
   if (code >= FirstKeyCode && code <= LastKeyCode) return std::string(1, char(code));
   if (code >= SpecialKeyBase && code <= SpecialKeyBase + LastScanCode) {
-    return keys::Special(static_cast<unsigned char>(code - SpecialKeyBase));
+    return keys::ScanCodeKey(static_cast<unsigned char>(code - SpecialKeyBase));
   }
   return std::nullopt;
 }

@@ -1,16 +1,16 @@
-#include "console/special_keys.h"
+#include "console/named_keys.h"
 
 #include "console/keys.h"
 
 namespace numbra {
 namespace {
 
-std::vector<SpecialKey> MakeList() {
+std::vector<NamedKey> MakeList() {
   using enum EditorAction;
   // The scan codes come from the key texts of keys.h, so the two cannot
   // drift apart.
   auto scan = [](const std::string& text) { return static_cast<unsigned char>(text[1]); };
-  std::vector<SpecialKey> list = {
+  std::vector<NamedKey> list = {
       {"Left", scan(keys::Left), MoveLeft},
       {"Right", scan(keys::Right), MoveRight},
       {"Up", scan(keys::Up), Refused},
@@ -38,25 +38,25 @@ std::vector<SpecialKey> MakeList() {
 
 }  // namespace
 
-std::string SpecialKey::Text() const {
-  return keys::Special(scanCode);
+std::string NamedKey::Text() const {
+  return keys::ScanCodeKey(scanCode);
 }
 
-const std::vector<SpecialKey>& SpecialKeys() {
-  static const std::vector<SpecialKey> list = MakeList();
+const std::vector<NamedKey>& NamedKeys() {
+  static const std::vector<NamedKey> list = MakeList();
   return list;
 }
 
-const SpecialKey* FindSpecialKey(const std::string& text) {
-  if (!keys::IsSpecial(text)) return nullptr;
-  for (const SpecialKey& key : SpecialKeys()) {
+const NamedKey* FindNamedKey(const std::string& text) {
+  if (!keys::IsScanCodeKey(text)) return nullptr;
+  for (const NamedKey& key : NamedKeys()) {
     if (key.scanCode == static_cast<unsigned char>(text[1])) return &key;
   }
   return nullptr;
 }
 
-const SpecialKey* SpecialKeyNamed(std::string_view name) {
-  for (const SpecialKey& key : SpecialKeys()) {
+const NamedKey* NamedKeyCalled(std::string_view name) {
+  for (const NamedKey& key : NamedKeys()) {
     if (key.name == name) return &key;
   }
   return nullptr;

@@ -30,7 +30,7 @@ enum class EditorAction {
   Refused
 };
 
-struct SpecialKey {
+struct NamedKey {
   std::string_view name;
   unsigned char scanCode;
   EditorAction action;
@@ -39,11 +39,11 @@ struct SpecialKey {
 };
 
 // Every key of the list, in a fixed order.
-const std::vector<SpecialKey>& SpecialKeys();
+const std::vector<NamedKey>& NamedKeys();
 
 // The entry for a key text, or nullptr for a text that is no key of the list;
 // the entry of that name, or nullptr.
-const SpecialKey* FindSpecialKey(const std::string& text);
-const SpecialKey* SpecialKeyNamed(std::string_view name);
+const NamedKey* FindNamedKey(const std::string& text);
+const NamedKey* NamedKeyCalled(std::string_view name);
 
 }  // namespace numbra
