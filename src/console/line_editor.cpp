@@ -19,10 +19,6 @@ bool IsWordChar(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-KeyOutcome EditedIf(bool done) {
-  return done ? KeyOutcome::Edited : KeyOutcome::Refused;
-}
-
 }  // namespace
 
 KeyOutcome LineEditor::ApplyOtherKey(const std::string& key) {

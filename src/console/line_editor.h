@@ -22,6 +22,11 @@ enum class KeyOutcome {
   Break,     // Ctrl+C or Ctrl+Break
 };
 
+// What a verb that can be refused did: edited when it was done, else refused.
+inline KeyOutcome EditedIf(bool done) {
+  return done ? KeyOutcome::Edited : KeyOutcome::Refused;
+}
+
 class LineEditor {
  public:
   static constexpr std::size_t MaxLength = 255;
@@ -30,7 +35,7 @@ class LineEditor {
   // key nearly every key is, goes straight to typing.
   KeyOutcome Apply(const std::string& key) {
     if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
-      return Type(key[0]) ? KeyOutcome::Edited : KeyOutcome::Refused;
+      return EditedIf(Type(key[0]));
     }
     return ApplyOtherKey(key);
   }

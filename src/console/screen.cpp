@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/text.h"
+
 namespace numbra {
-namespace {
-
-constexpr std::array<char, Screen::Columns> BlankRow = [] {
-  std::array<char, Screen::Columns> row{};
-  row.fill(' ');
-  return row;
-}();
-
-}  // namespace
 
 Screen::Screen() {
-  cells_.fill(BlankRow);
-  taken_.fill(BlankRow);
+  cells_.fill(BlankRowText);
+  taken_.fill(BlankRowText);
 }
 
 void Screen::PutWrappingText(std::string_view text) {
@@ -37,13 +30,13 @@ void Screen::LogText(int row, int column, std::string_view text) {
 void Screen::ScrollWindow() {
   if (writeLog_ != nullptr) writeLog_->Scroll();
   std::memmove(cells_[0].data(), cells_[1].data(), (WindowRows - 1) * sizeof(RowCells));
-  cells_[WindowRows - 1] = BlankRow;
+  cells_[WindowRows - 1] = BlankRowText;
   written_ |= ChangedRows::All(WindowRows);
 }
 
 void Screen::Clear() {
   if (writeLog_ != nullptr) writeLog_->Clear();
-  cells_.fill(BlankRow);
+  cells_.fill(BlankRowText);
   written_ = ChangedRows::All(Rows);
   cursorRow_ = 1;
   cursorColumn_ = 1;
