@@ -58,13 +58,8 @@ class HeadlessPlatform : public Platform {
   }
   // Types the text and then Enter.
   void TypeLine(std::string_view text) {
-    if (!TypedTextJoins()) {
-      Type(text);
-      return Type(keys::Enter);
-    }
-    keyText_.append(text);
-    keyText_.push_back(keys::EnterCode);
-    typedEnd_ += text.size() + 1;
+    Type(text);
+    Type(keys::Enter);
   }
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
