@@ -20,50 +20,20 @@ constexpr std::string_view FrameLine(FrameCells.data(), FrameCells.size());
   program.console.PrintText(text, true);
 }
 
-// Whether the value is a whole number from 1 to last: a row or column of the
-// screen as it stands, with nothing to round and nothing to refuse.
-bool IsWholeFromOneTo(float value, int last) {
-  return value >= 1 && value <= static_cast<float>(last) &&
-         static_cast<float>(static_cast<int>(value)) == value;
+}  // namespace
+
+namespace placing {
+
+void ClearPendingScreen(Program& program) {
+  program.console.ClearScreen();
+  program.state.ClearPending = 0;
 }
 
-// Any other position is rounded and checked by the console, up to its fatal
-// error. Out of line, so that the whole positions need none of its frame.
-[[gnu::noinline]] void MoveCursorRounded(Console& console, float row, float column) {
+void MoveCursorRounded(Console& console, float row, float column) {
   console.MoveCursor(RoundToInteger(row), RoundToInteger(column));
 }
 
-// PlaceCursor with the request in hand. Callers ask for whole positions on
-// the screen, about a hundred times a game, and those go straight to the
-// cursor, which is what rounding and the console's range check would give
-// them.
-inline void PlaceCursorFor(Program& program, float cursorRow, float cursorColumn) {
-  ProgramState& state = program.state;
-  if (state.ClearPending == 1) {
-    program.console.ClearScreen();
-    state.ClearPending = 0;
-    return;
-  }
-  const float row = cursorRow + 1;
-  const float column = cursorColumn + 1;
-  if (IsWholeFromOneTo(row, Screen::Rows) && IsWholeFromOneTo(column, Screen::Columns)) {
-    program.console.GetScreen().SetCursor(static_cast<int>(row), static_cast<int>(column));
-    return;
-  }
-  MoveCursorRounded(program.console, row, column);
-}
-
-}  // namespace
-
-void PlaceCursor(Program& program) {
-  PlaceCursorFor(program, program.state.CursorRow, program.state.CursorColumn);
-}
-
-void PlaceCursorAt(Program& program, float cursorRow, float cursorColumn) {
-  program.state.CursorRow = cursorRow;
-  program.state.CursorColumn = cursorColumn;
-  PlaceCursorFor(program, cursorRow, cursorColumn);
-}
+}  // namespace placing
 
 void ClearThroughPlaceCursor(Program& program) {
   program.state.ClearPending = 1;
