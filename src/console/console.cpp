@@ -47,11 +47,6 @@ std::string Console::PollKey() {
   return "";
 }
 
-void Console::Sleep(int steps) {
-  Show();
-  platform_.Sleep(steps);
-}
-
 void Console::FatalStop() {
   screen_.LineEnd();
   PrintText("Hit any key to return to system", false);

@@ -62,7 +62,10 @@ class Console {
   void LineEnd() { screen_.LineEnd(); }
 
   // Lets the given number of counting steps pass.
-  void Sleep(int steps);
+  void Sleep(int steps) {
+    Show();
+    platform_.Sleep(steps);
+  }
   // The next queued key exactly as queued (Ctrl+Break included), waiting for one.
   std::string WaitRawKey() {
     Show();

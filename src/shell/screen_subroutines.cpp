@@ -1,7 +1,6 @@
 #include "shell/screen_subroutines.h"
 
 #include <array>
-#include <limits>
 #include <string_view>
 
 #include "console/text.h"
@@ -47,14 +46,6 @@ void DrawFrame(Program& program) {
     PlaceAndPrint(program, cursorRow, 1, "**");
     PlaceAndPrint(program, cursorRow, 77, "**");
   }
-}
-
-void Pause(Program& program, float steps) {
-  if (!(steps >= 1)) return;
-  // From 1 on, dropping the fraction is flooring; a count beyond an int, far
-  // beyond any wait of the game, is held at the largest.
-  constexpr float IntEnd = 2147483648.0f;
-  program.console.Sleep(steps < IntEnd ? static_cast<int>(steps) : std::numeric_limits<int>::max());
 }
 
 // The bell goes out as a single character rather than a print item: an item

@@ -2,6 +2,8 @@
 // the counting pause and the bell.
 #pragma once
 
+#include <limits>
+
 #include "console/screen.h"
 #include "shell/program.h"
 
@@ -56,7 +58,14 @@ void ClearThroughPlaceCursor(Program& program);
 // The box of asterisks on rows 2 to 6, columns 2 to 79; leaves its inside alone.
 void DrawFrame(Program& program);
 // Lets the given number of counting steps pass; a count below 1 gives none.
-void Pause(Program& program, float steps);
+// Inline, so that a fixed count is converted where it is written.
+inline void Pause(Program& program, float steps) {
+  if (!(steps >= 1)) return;
+  // From 1 on, dropping the fraction is flooring; a count beyond an int, far
+  // beyond any wait of the game, is held at the largest.
+  constexpr float IntEnd = 2147483648.0f;
+  program.console.Sleep(steps < IntEnd ? static_cast<int>(steps) : std::numeric_limits<int>::max());
+}
 // Sounds the console bell; the cursor does not move.
 void Bell(Program& program);
 

@@ -48,19 +48,10 @@ class HeadlessPlatform : public Platform {
 
   // Queues one key, there from the start.
   void Press(std::string_view key) { PressAtPoll(key, 0); }
-  // Queues each character of the text as one key. Inline, as the scripted
-  // player types every line through it.
-  void Type(std::string_view text) {
-    if (text.empty()) return;
-    if (!TypedTextJoins()) return QueueBehind(text, 0, true);
-    keyText_.append(text);
-    typedEnd_ += text.size();
-  }
+  // Queues each character of the text as one key.
+  void Type(std::string_view text) { TypeKeys(text, false); }
   // Types the text and then Enter.
-  void TypeLine(std::string_view text) {
-    Type(text);
-    Type(keys::Enter);
-  }
+  void TypeLine(std::string_view text) { TypeKeys(text, true); }
   // Queues a key that the n-th poll (counting from 1) is the first to see.
   // Keys stay in order: a key queued after it cannot overtake it.
   void PressAtPoll(std::string_view key, std::int64_t poll) { QueueBehind(key, poll, false); }
@@ -116,6 +107,18 @@ class HeadlessPlatform : public Platform {
     bool typed;
   };
 
+  // Type and TypeLine. Inline, as the scripted player types every line
+  // through it: the typed keys are joined once, Enter and all.
+  void TypeKeys(std::string_view text, bool thenEnter) {
+    if (!TypedTextJoins()) {
+      if (!text.empty()) QueueBehind(text, 0, true);
+      if (thenEnter) QueueBehind(keys::Enter, 0, true);
+      return;
+    }
+    keyText_.append(text);
+    if (thenEnter) keyText_.push_back(keys::EnterCode);
+    typedEnd_ += text.size() + (thenEnter ? 1 : 0);
+  }
   bool KeyQueued() const { return typedNext_ != typedEnd_ || keysBehind_ != 0; }
   // Whether a text typed now joins the typed keys, as it does when nothing is
   // queued behind them; if so, makes room for it.
