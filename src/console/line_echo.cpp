@@ -3,7 +3,7 @@
 namespace numbra {
 
 LineEcho::LineEcho(Screen& screen)
-    : screen_(screen), next_{screen.CursorRow(), screen.CursorColumn()} {}
+    : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
 
 void LineEcho::RedrawFrom(std::string_view line, std::size_t from) {
   // The editor never makes a line longer than the cells it can be shown in.
@@ -29,7 +29,7 @@ void LineEcho::FollowScroll() {
   auto moveUp = [](Position& position) {
     if (position.row <= Screen::WindowRows) --position.row;
   };
-  moveUp(next_);
+  moveUp(start_);
   for (std::size_t i = 0; i < echoed_; ++i) moveUp(cells_[i]);
 }
 

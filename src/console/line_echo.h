@@ -57,7 +57,10 @@ class LineEcho {
   }
   // Where the character rule puts the next cell: where the prompt left the
   // cursor, then just past the last echoed cell (column 81 after column 80).
-  Position NextCell() const { return next_; }
+  Position NextCell() const {
+    if (echoed_ == 0) return start_;
+    return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
+  }
   // Redraw's general case.
   void RedrawFrom(std::string_view line, std::size_t from);
   // Extends the echo by one cell through the character rule.
@@ -71,16 +74,13 @@ class LineEcho {
     screen_.SetCell(at.row, at.column, c);
     // The cursor is left alone: whoever redraws the line places it after.
     cells_[echoed_++] = at;
-    next_ = {at.row, at.column + 1};
   }
   // The character rule's line end before a cell past column 80.
   Position WrapToNextRow(Position at);
   void FollowScroll();
 
   Screen& screen_;
-  // The cell the next character goes to: at first where the prompt left the
-  // cursor.
-  Position next_;
+  Position start_;
   // As many cells as the longest line has characters: the editor refuses
   // more, and a Right at the end adds a blank only below that length.
   std::array<Position, LineEditor::MaxLength> cells_;
