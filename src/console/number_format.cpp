@@ -14,16 +14,6 @@ namespace {
 
 constexpr int SignificantDigits = 7;
 
-// "00", "01", ... "99" one after another: the digits of every number below 100.
-constexpr auto DigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
-
 // Decimal digits of a non-negative whole number, most significant first.
 class DecimalDigits {
  public:
@@ -157,34 +147,41 @@ std::ostream& operator<<(std::ostream& out, const NumberText& text) {
 NumberText FormatNumber(float value) {
   const char sign = std::signbit(value) && value != 0 ? '-' : ' ';
   const float magnitude = std::fabs(value);
-  // A whole number of up to seven digits is printed as its digits, exactly
-  // what the general way below gives it; guesses, scores and counts are all
-  // such numbers, and a game prints dozens of them.
-  constexpr float SevenDigitsEnd = 10000000;
-  if (magnitude < SevenDigitsEnd) {
-    auto whole = static_cast<std::uint32_t>(magnitude);
-    if (static_cast<float>(whole) == magnitude) {
-      NumberText text;
-      char* const end = text.chars_.data() + NumberText::Capacity;
-      char* start = end;
-      *--start = ' ';
-      // Two digits at a time: a five-digit guess takes three steps, not five.
-      for (; whole >= 100; whole /= 100) {
-        start -= 2;
-        std::memcpy(start, &DigitPairs[2 * (whole % 100)], 2);
-      }
-      if (whole >= 10) {
-        start -= 2;
-        std::memcpy(start, &DigitPairs[2 * whole], 2);
-      } else {
-        *--start = static_cast<char>('0' + whole);
-      }
-      *--start = sign;
-      text.start_ = static_cast<std::size_t>(start - text.chars_.data());
-      return text;
-    }
-  }
-  return GeneralNumberText(sign, magnitude);
+  // One named text on every path, so that it is made in the caller's place
+  // rather than copied there.
+  NumberText text;
+  if (!text.TakeShortWholeNumber(sign, magnitude)) text = GeneralNumberText(sign, magnitude);
+  return text;
+}
+
+bool NumberText::TakeShortWholeNumber(char sign, float magnitude) {
+  // A whole number of up to six digits is printed as its digits, exactly
+  // what the general way gives it; guesses, scores and counts are all such
+  // numbers, and a game prints dozens of them.
+  constexpr float SixDigitsEnd = 1000000;
+  if (!(magnitude < SixDigitsEnd)) return false;
+  auto whole = static_cast<std::uint32_t>(magnitude);
+  if (static_cast<float>(whole) != magnitude) return false;
+  // The sign, the digits and the blank, at most 8 characters, are put
+  // together in one word and stored at once in the last 8 characters: the
+  // copy that prints them then reads what one store wrote, rather than
+  // waiting for a store per character to reach the cache.
+  constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+  std::uint64_t word = 0;
+  std::size_t index = WordBytes;
+  auto put = [&word, &index](char c) {
+    --index;
+    word |= std::uint64_t{static_cast<unsigned char>(c)} << ByteShift(index);
+  };
+  put(' ');
+  do {
+    put(static_cast<char>('0' + whole % 10));
+    whole /= 10;
+  } while (whole != 0);
+  put(sign);
+  std::memcpy(chars_.data() + Capacity - WordBytes, &word, WordBytes);
+  start_ = Capacity - WordBytes + index;
+  return true;
 }
 
 }  // namespace numbra
