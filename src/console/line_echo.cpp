@@ -3,11 +3,11 @@
 namespace numbra {
 
 LineEcho::LineEcho(Screen& screen)
-    : screen_(screen), start_{screen.CursorRow(), screen.CursorColumn()} {}
+    : screen_(screen), nextRow_(screen.CursorRow()), nextColumn_(screen.CursorColumn()) {}
 
 void LineEcho::RedrawFrom(std::string_view line, std::size_t from) {
   // The editor never makes a line longer than the cells it can be shown in.
-  if (line.size() > cells_.size()) line = line.substr(0, cells_.size());
+  if (line.size() > LineEditor::MaxLength) line = line.substr(0, LineEditor::MaxLength);
   for (std::size_t i = from; i < line.size(); ++i) Write(i, line[i]);
   for (std::size_t i = from > line.size() ? from : line.size(); i < shownLength_; ++i) {
     Write(i, ' ');
@@ -26,11 +26,11 @@ LineEcho::Position LineEcho::WrapToNextRow(Position at) {
 
 void LineEcho::FollowScroll() {
   // Row 25 lies outside the window and stays where it is.
-  auto moveUp = [](Position& position) {
-    if (position.row <= Screen::WindowRows) --position.row;
+  auto moveUp = [](int& row) {
+    if (row <= Screen::WindowRows) --row;
   };
-  moveUp(start_);
-  for (std::size_t i = 0; i < echoed_; ++i) moveUp(cells_[i]);
+  moveUp(nextRow_);
+  for (std::size_t i = 0; i < echoed_; ++i) moveUp(rows_[i]);
 }
 
 }  // namespace numbra

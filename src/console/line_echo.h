@@ -38,7 +38,7 @@ class LineEcho {
   // Puts the screen's cursor on the given index of the line; at the end of the
   // echoed cells that is just past the last one (column 81 after column 80).
   void PlaceCursor(std::size_t index) {
-    const Position place = index < echoed_ ? cells_[index] : NextCell();
+    const Position place = index < echoed_ ? EchoedCell(index) : NextCell();
     screen_.SetCursor(place.row, place.column);
   }
 
@@ -50,41 +50,53 @@ class LineEcho {
 
   void Write(std::size_t index, char c) {
     if (index < echoed_) {
-      screen_.SetCell(cells_[index].row, cells_[index].column, c);
+      screen_.SetCell(rows_[index], columns_[index], c);
     } else {
       Append(c);
     }
   }
   // Where the character rule puts the next cell: where the prompt left the
   // cursor, then just past the last echoed cell (column 81 after column 80).
-  Position NextCell() const {
-    if (echoed_ == 0) return start_;
-    return {cells_[echoed_ - 1].row, cells_[echoed_ - 1].column + 1};
-  }
+  Position NextCell() const { return {nextRow_, nextColumn_}; }
+  Position EchoedCell(std::size_t index) const { return {rows_[index], columns_[index]}; }
   // Redraw's general case.
   void RedrawFrom(std::string_view line, std::size_t from);
   // Extends the echo by one cell through the character rule.
   void Append(char c) {
     // The editor never makes a line longer than its cells; nothing to echo past them.
-    if (echoed_ == cells_.size()) return;
+    if (echoed_ == LineEditor::MaxLength) return;
     Position at = NextCell();
     if (at.column == Screen::PendingWrapColumn) at = WrapToNextRow(at);
     // The character rule's write, with the cell known here rather than read
     // back from the screen.
     screen_.SetCell(at.row, at.column, c);
     // The cursor is left alone: whoever redraws the line places it after.
-    cells_[echoed_++] = at;
+    rows_[echoed_] = at.row;
+    columns_[echoed_] = at.column;
+    ++echoed_;
+    nextRow_ = at.row;
+    nextColumn_ = at.column + 1;
   }
   // The character rule's line end before a cell past column 80.
   Position WrapToNextRow(Position at);
   void FollowScroll();
 
   Screen& screen_;
-  Position start_;
-  // As many cells as the longest line has characters: the editor refuses
-  // more, and a Right at the end adds a blank only below that length.
-  std::array<Position, LineEditor::MaxLength> cells_;
+  // The cell the next character goes to, at first where the prompt left the
+  // cursor, and the cells of the characters echoed so far: as many as the
+  // longest line has characters, as the editor refuses more, and a Right at
+  // the end adds a blank only below that length.
+  //
+  // Rows and columns are kept as ints of their own, each written and read
+  // alone. Kept as pairs, they were put together in a vector register to be
+  // written as one word and taken apart again to be used, or written one at
+  // a time and read as one word, which stalls the processor: either way,
+  // a delay on the path of every key typed.
+  int nextRow_;
   std::size_t echoed_ = 0;
+  int nextColumn_;
+  std::array<int, LineEditor::MaxLength> rows_;
+  std::array<int, LineEditor::MaxLength> columns_;
   // The length of the line as last shown.
   std::size_t shownLength_ = 0;
 };
