@@ -40,15 +40,18 @@ constexpr int LongGameGuesses = 16;
 constexpr double GamesPerSecondTarget = 10000;
 // The share of its floor that the engine should reach.
 constexpr double FloorShareTarget = 0.4;
-// One run of the program plays this many games back to back, each with its
-// menu key at a different poll: as many different seeds.
-constexpr int BatchGames = 16;
+// One run of the program plays this many games back to back, their menu
+// keys at each of as many different polls (as many different seeds) in turn:
+// each seed's game comes round four times, the same game each time.
+constexpr int BatchGames = 64;
+constexpr int BatchSeeds = 16;
+static_assert(BatchGames % BatchSeeds == 0);
 
 std::int64_t MenuPoll(int game) {
-  return 1 + game;
+  return 1 + game % BatchSeeds;
 }
 
-// Plays a batch of whole games in one run of the program: the title screen,
+// Plays a batch of the given number of whole games in one run of the program: the title screen,
 // the menu key at that game's poll, the game, "N" at the play-again question
 // (back to the title screen), and so on; only the last play-again question,
 // with no key left, ends the script. Says whether every game was won in the
@@ -59,7 +62,7 @@ std::int64_t MenuPoll(int game) {
 // A batch, rather than one game a run, because a run's end is the script's
 // end: a thrown exception unwound through the game flow, which costs as much
 // as a tenth of a game and which no player's game ever pays.
-bool PlayBatch(int game, int guesses, numbra::ScreenWriteLog* log = nullptr) {
+bool PlayBatch(int game, int guesses, int games, numbra::ScreenWriteLog* log = nullptr) {
   HeadlessPlatform platform;
   numbra::Console console(platform);
   numbra::Program program(console);
@@ -68,22 +71,22 @@ bool PlayBatch(int game, int guesses, numbra::ScreenWriteLog* log = nullptr) {
   player.name = "BENCH PLAYER";
   player.nearMisses = guesses - 1;
   player.keepsSeen = false;
-  player.playAgainKeys.assign(BatchGames - 1, "N");
+  player.playAgainKeys.assign(games - 1, "N");
   player.menuKeyAfterNo = std::to_string(game);
-  for (int next = 1; next < BatchGames; ++next) player.menuPollsAfterNo.push_back(MenuPoll(next));
+  for (int next = 1; next < games; ++next) player.menuPollsAfterNo.push_back(MenuPoll(next));
   console.GetScreen().SetWriteLog(log);
   try {
     numbra::RunProgram(program);
   } catch (const numbra::test_support::ScriptEnded&) {
   }
-  return player.GuessesTyped() == guesses * BatchGames && player.GamesWon() == BatchGames;
+  return player.GuessesTyped() == guesses * games && player.GamesWon() == games;
 }
 
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
   for (auto _ : state) {
-    const bool won = PlayBatch(game, guesses);
+    const bool won = PlayBatch(game, guesses, BatchGames);
     played += BatchGames;
     if (!won) {
       state.SkipWithError("a scripted game of the batch did not end in a win");
@@ -103,10 +106,10 @@ BENCHMARK_CAPTURE(WholeGames, one_word, OneWordGame)
     ->Arg(LongGameGuesses)
     ->Unit(benchmark::kMicrosecond);
 
-// Every screen write of one batch, as its floor replays them.
+// Every screen write of one round of the seeds' games, as the floor replays them.
 numbra::ScreenWriteLog RecordScreenWrites(int game, int guesses) {
   numbra::ScreenWriteLog log;
-  PlayBatch(game, guesses, &log);
+  PlayBatch(game, guesses, BatchSeeds, &log);
   return log;
 }
 
@@ -137,12 +140,15 @@ void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) 
 
 void Floor(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
-  const numbra::ScreenWriteLog batch = RecordScreenWrites(game, guesses);
+  // A batch's games are one round of the seeds' games over and over, so the
+  // floor replays the writes of one round as many times: the same writes,
+  // from a log no bigger than the one a batch of one round made.
+  const numbra::ScreenWriteLog round = RecordScreenWrites(game, guesses);
   PlainScreen screen;
   std::memset(screen.cells, ' ', sizeof screen.cells);
   std::int64_t played = 0;
   for (auto _ : state) {
-    ReplayScreenWrites(batch, screen);
+    for (int pass = 0; pass < BatchGames / BatchSeeds; ++pass) ReplayScreenWrites(round, screen);
     benchmark::DoNotOptimize(screen);
     played += BatchGames;
   }
