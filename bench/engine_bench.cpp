@@ -141,7 +141,7 @@ void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) 
 void Floor(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   // A batch's games are one round of the seeds' games over and over, so the
-  // floor replays the writes of one round as many times: the same writes,
+  // floor replays the writes of one round as many times: the same games,
   // from a log no bigger than the one a batch of one round made.
   const numbra::ScreenWriteLog round = RecordScreenWrites(game, guesses);
   PlainScreen screen;
