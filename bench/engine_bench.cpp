@@ -51,13 +51,14 @@ std::int64_t MenuPoll(int game) {
   return 1 + game % BatchSeeds;
 }
 
-// Plays a batch of the given number of whole games in one run of the program: the title screen,
-// the menu key at that game's poll, the game, "N" at the play-again question
-// (back to the title screen), and so on; only the last play-again question,
-// with no key left, ends the script. Says whether every game was won in the
-// given number of guesses: every guess before the last a near miss, the last
-// the secret. No pictures of the screen are kept: they are not the engine's
-// work. With a log, every screen write of the batch is kept in it.
+// Plays a batch of the given number of whole games in one run of the
+// program: the title screen, the menu key at that game's poll, the game, "N"
+// at the play-again question (back to the title screen), and so on; only the
+// last play-again question, with no key left, ends the script. Says whether
+// every game was won in the given number of guesses: every guess before the
+// last a near miss, the last the secret. No pictures of the screen are
+// kept: they are not the engine's work. With a log, every screen write of the
+// batch is kept in it.
 //
 // A batch, rather than one game a run, because a run's end is the script's
 // end: a thrown exception unwound through the game flow, which costs as much

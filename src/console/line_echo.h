@@ -88,10 +88,11 @@ class LineEcho {
   // the end adds a blank only below that length.
   //
   // Rows and columns are kept as ints of their own, each written and read
-  // alone. Kept as pairs, they were put together in a vector register to be
-  // written as one word and taken apart again to be used, or written one at
-  // a time and read as one word, which stalls the processor: either way,
-  // a delay on the path of every key typed.
+  // alone, and the next cell's two are not neighbours, so the compiler never
+  // reads them as one word. Kept as pairs, they were put together in a vector
+  // register to be written as one word and taken apart again to be used, or
+  // written one at a time and read as one word, which stalls the processor:
+  // either way, a delay on the path of every key typed.
   int nextRow_;
   std::size_t echoed_ = 0;
   int nextColumn_;
