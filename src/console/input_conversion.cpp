@@ -100,11 +100,11 @@ bool IsBlankOrTab(char c) {
   return c == ' ' || c == '\t';
 }
 
-// A line of blanks, tabs, at most a leading sign and up to seven significant
-// digits, the line of every guess and choice: its value, read in one pass
-// without the texts the general way builds, and exactly the value that way
-// gives it. Nothing for any other line, which is left to the general way.
-std::optional<float> ConvertShortWholeNumber(std::string_view line) {
+}  // namespace
+
+namespace conversion {
+
+bool ConvertShortWholeNumber(std::string_view line, float& value) {
   bool negative = false;
   bool signAllowed = true;
   int significantDigits = 0;
@@ -115,19 +115,20 @@ std::optional<float> ConvertShortWholeNumber(std::string_view line) {
       negative = c == '-';
     } else if (IsDigit(c)) {
       if (magnitude != 0 || c != '0') ++significantDigits;
-      if (significantDigits > static_cast<int>(MaxExactDigits)) return std::nullopt;
+      if (significantDigits > static_cast<int>(MaxExactDigits)) return false;
       magnitude = magnitude * 10 + (c - '0');
     } else {
-      return std::nullopt;
+      return false;
     }
     signAllowed = false;
   }
   // Below 10^7, so the float is exact; a zero has no sign.
-  const auto value = static_cast<float>(magnitude);
-  return negative && magnitude != 0 ? -value : value;
+  const auto whole = static_cast<float>(magnitude);
+  value = negative && magnitude != 0 ? -whole : whole;
+  return true;
 }
 
-}  // namespace
+}  // namespace conversion
 
 std::optional<std::string> ConvertText(std::string_view line) {
   const std::size_t start = line.find_first_not_of(" \t");
@@ -144,8 +145,7 @@ std::optional<std::string> ConvertText(std::string_view line) {
   return std::string(rest.substr(0, rest.find_last_not_of(' ') + 1));
 }
 
-std::optional<float> ConvertNumber(std::string_view line) {
-  if (const std::optional<float> value = ConvertShortWholeNumber(line)) return value;
+std::optional<float> conversion::ConvertGeneralNumber(std::string_view line) {
   const std::optional<DecimalNumber> number = ScanNumber(WithoutBlanksAndTabs(line));
   if (!number) return std::nullopt;
   return RoundToSingle(*number);
