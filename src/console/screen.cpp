@@ -36,7 +36,7 @@ void Screen::ScrollWindow() {
 
 void Screen::Clear() {
   if (writeLog_ != nullptr) writeLog_->Clear();
-  cells_.fill(BlankRowText);
+  std::memset(cells_.data(), ' ', sizeof cells_);
   written_ = ChangedRows::All(Rows);
   cursorRow_ = 1;
   cursorColumn_ = 1;
