@@ -58,9 +58,15 @@ void KeyTable::LearnKeypad(KeypadLayout layout) {
 }
 
 int KeyTable::CodeFor(const TerminalKey& key) {
-  if (!key.codes.empty()) return key.codes.front();
-  // A key the terminal already numbered (a Ctrl+cursor key) keeps that number.
   const std::string text = KeyTextOf(key);
+  // The key's own code, unless the keypad took it over: a vt100's terminfo
+  // gives F5 to F10 its keypad's sequences, so there those codes type digits,
+  // and F5 as other terminals send it needs a code of its own.
+  for (int code : key.codes) {
+    const auto found = special_.find(code);
+    if (found != special_.end() && found->second == text) return code;
+  }
+  // A key the terminal already numbered (a Ctrl+cursor key) keeps that number.
   for (const auto& [code, known] : special_) {
     if (known == text) return code;
   }

@@ -172,7 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"xterm", "\033Oo", "/"}, SentKey{"vt100", "\033On", "."},
         SentKey{"linux", "\033Ol", "+"}, SentKey{"linux", "\033OS", "-"},
         SentKey{"linux", "\033OR", "*"}, SentKey{"linux", "\033OQ", "/"},
-        SentKey{"linux", "\033Ok", "+"}, SentKey{"linux", "\033On", "."}));
+        SentKey{"linux", "\033Ok", "+"}, SentKey{"linux", "\033On", "."},
+        // A vt100's terminfo gives F5 to F10 its keypad's sequences (kf5 is
+        // ESC O t, the 4): those type the digits, and F5 to F10 as other
+        // terminals send them are still function keys.
+        SentKey{"vt100", "\033Ot", "4"}, SentKey{"vt100", "\033[[E", keys::Function(5)},
+        SentKey{"vt100", "\033[15~", keys::Function(5)},
+        SentKey{"vt100", "\033[21~", keys::Function(10)}));
 
 TEST(KeypadText, PerLayoutWhereTerminalsDiffer) {
   EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::Dec), ",");
