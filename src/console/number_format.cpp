@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,13 @@ namespace numbra {
 namespace {
 
 constexpr int SignificantDigits = 7;
+
+// Where the i-th byte of a word in memory stands in its value.
+constexpr int ByteShift(std::size_t index) {
+  return 8 * static_cast<int>(std::endian::native == std::endian::little
+                                  ? index
+                                  : sizeof(std::uint64_t) - 1 - index);
+}
 
 // Decimal digits of a non-negative whole number, most significant first.
 class DecimalDigits {

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <iosfwd>
 #include <string_view>
 
@@ -35,12 +33,6 @@ class NumberText {
  private:
   // Holds the number when it is a whole one of up to six digits; says whether it did.
   bool TakeShortWholeNumber(char sign, float magnitude);
-  // Where the i-th byte of a word in memory stands in its value.
-  static constexpr int ByteShift(std::size_t index) {
-    return 8 * static_cast<int>(std::endian::native == std::endian::little
-                                    ? index
-                                    : sizeof(std::uint64_t) - 1 - index);
-  }
 
   // The text fills the end of the buffer: digits are made last first.
   std::array<char, Capacity> chars_;

@@ -22,8 +22,8 @@ constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
 // Inline, so that the print of a fixed text is worked out where it is called.
-[[gnu::always_inline]] inline void PrintAt(Program& program, float row, float column,
-                                           std::string_view text) {
+NUMBRA_PRINT_INLINE inline void PrintAt(Program& program, float row, float column,
+                                        std::string_view text) {
   PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
 }

@@ -13,8 +13,8 @@ constexpr std::string_view FrameLine(FrameCells.data(), FrameCells.size());
 
 // Row and column are the 0-based cursor request, as PlaceCursor takes them.
 // Inline, so that the print of a fixed text is worked out where it is called.
-[[gnu::always_inline]] inline void PlaceAndPrint(Program& program, float cursorRow,
-                                                 float cursorColumn, std::string_view text) {
+NUMBRA_PRINT_INLINE inline void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn,
+                                              std::string_view text) {
   PlaceCursorAt(program, cursorRow, cursorColumn);
   program.console.PrintText(text, true);
 }
