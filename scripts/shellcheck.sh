@@ -23,7 +23,11 @@ numbra_shell_scripts() {
       case "${file##*/}" in
         *.sh) printf '%s\n' "$file" ;;
         *.*) ;;
-        *) head -n 1 "$file" | grep -qE '^#!.*[/ ](ba|da)?sh( |$)' && printf '%s\n' "$file" || true ;;
+        *)
+          if head -n 1 "$file" | grep -qE '^#!.*[/ ](ba|da)?sh( |$)'; then
+            printf '%s\n' "$file"
+          fi
+          ;;
       esac
     done
 }

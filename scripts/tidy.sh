@@ -42,6 +42,7 @@ mkdir -p "$findings"
 numbra_say "clang-tidy over ${#files[@]} sources"
 # A database written for g++ may carry warning options clang does not know
 # (GCC 12's -Wno-restrict), which clang-tidy would report as errors.
+# shellcheck disable=SC2016  # the inner shell expands its own arguments
 printf '%s\0' "${files[@]}" |
   xargs -0 -P "$(numbra_jobs)" -I{} sh -c '
     log="$1/$(echo "$2" | tr / _).log"
