@@ -43,6 +43,6 @@ int PrintTitle() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "title") == 0) return PrintTitle();
-  std::fputs("usage: numbra_bench_peer title\n", stderr);
+  (void)std::fputs("usage: numbra_bench_peer title\n", stderr);  // the exit status says it too
   return 2;
 }

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     line[strcspn(line, "\n")] = '\0';
     mvaddnstr(row++, 0, line, 80);
   }
-  fclose(rows);
+  (void)fclose(rows); /* only read: a failed close loses nothing */
   refresh();
   getch();
   endwin();

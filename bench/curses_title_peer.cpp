@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (!row.empty() && row.back() == '\n') row.pop_back();
     rows.push_back(row);
   }
-  std::fclose(file);
+  (void)std::fclose(file);  // only read: a failed close loses nothing
   initscr();
   raw();
   noecho();

@@ -86,7 +86,7 @@ bool PlayBatch(int game, int guesses, int games, numbra::ScreenWriteLog* log = n
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const bool won = PlayBatch(game, guesses, BatchGames);
     played += BatchGames;
     if (!won) {
@@ -129,7 +129,8 @@ void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) 
                     log.characters.data() + write.offset, write.length);
         break;
       case ScreenWrite::Kind::Scroll:
-        std::memmove(screen.cells[0], screen.cells[1], (Screen::WindowRows - 1) * Screen::Columns);
+        std::memmove(screen.cells[0], screen.cells[1],
+                     std::size_t{Screen::WindowRows - 1} * Screen::Columns);
         std::memset(screen.cells[Screen::WindowRows - 1], ' ', Screen::Columns);
         break;
       case ScreenWrite::Kind::Clear:
@@ -148,7 +149,7 @@ void Floor(benchmark::State& state, int game) {
   PlainScreen screen;
   std::memset(screen.cells, ' ', sizeof screen.cells);
   std::int64_t played = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int pass = 0; pass < BatchGames / BatchSeeds; ++pass) ReplayScreenWrites(round, screen);
     benchmark::DoNotOptimize(screen);
     played += BatchGames;

@@ -1,7 +1,8 @@
 #include "result_line.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <utility>
 
 namespace numbra::bench {
@@ -46,9 +47,9 @@ std::string FormatFigure(double value) {
   } else if (magnitude < 100) {
     decimals = 1;
   }
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
 }
 
 namespace {

@@ -438,7 +438,7 @@ CallFigures CallsPerKey(const Options& options) {
   const long gameMany = GameCallsForKeys(options, manyKeys, file);
   const long peerFew = PeerCallsForKeys(options, fewKeys, file);
   const long peerMany = PeerCallsForKeys(options, manyKeys, file);
-  std::remove(file.c_str());
+  if (std::remove(file.c_str()) != 0) std::perror(file.c_str());
   figures.game = static_cast<double>(gameMany - gameFew) / (manyKeys - fewKeys);
   figures.peer = static_cast<double>(peerMany - peerFew) / (manyKeys - fewKeys);
   return figures;
@@ -667,7 +667,7 @@ int main(int argc, char** argv) {
   }
   options->titleFile = WriteTitleFile();
   const std::vector<ResultLine> lines = MeasureAll(*options);
-  std::remove(options->titleFile.c_str());
+  if (std::remove(options->titleFile.c_str()) != 0) std::perror(options->titleFile.c_str());
   bool complete = true;
   for (const ResultLine& line : lines) {
     std::cout << FormatResultLine(line) << '\n';

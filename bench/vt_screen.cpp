@@ -1,6 +1,7 @@
 #include "vt_screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace numbra::bench {
@@ -132,8 +133,10 @@ int VtScreen::Parameter(std::size_t index, int otherwise) const {
     if (start == std::string::npos) return otherwise;
     ++start;
   }
-  const int value = std::atoi(sequence_.c_str() + start);
-  return value == 0 ? otherwise : value;
+  int value = 0;
+  const auto read =
+      std::from_chars(sequence_.data() + start, sequence_.data() + sequence_.size(), value);
+  return read.ec != std::errc{} || value == 0 ? otherwise : value;
 }
 
 void VtScreen::RunEscape(char final) {

@@ -26,7 +26,8 @@ namespace numbra {
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view line) {
-  std::fprintf(stderr, "input conversion: %s: \"%s\"\n", what, Shown(line).c_str());
+  // The abort that follows is the report; the text only explains it.
+  (void)std::fprintf(stderr, "input conversion: %s: \"%s\"\n", what, Shown(line).c_str());
   std::abort();
 }
 
@@ -86,7 +87,8 @@ void CheckNumber(std::string_view line) {
   if (!SameFloat(*value, expected)) Fail("a number was not rounded to the nearest float", line);
 
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.9g", double(*value));
+  // Nine significant digits, a sign and an exponent always fit.
+  (void)std::snprintf(digits, sizeof digits, "%.9g", double(*value));
   const std::optional<float> again = ConvertNumber(digits);
   if (!again || !SameFloat(*again, *value)) Fail("a value does not read back as itself", line);
 

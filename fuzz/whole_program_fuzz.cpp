@@ -68,7 +68,8 @@ const std::vector<std::string>& NamedKeyTexts() {
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "whole program: %s\n%s\n", what, detail.c_str());
+  // The abort that follows is the report; the text only explains it.
+  (void)std::fprintf(stderr, "whole program: %s\n%s\n", what, detail.c_str());
   std::abort();
 }
 
@@ -243,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // To see where a script leads: WHOLE_PROGRAM_SHOW=1 whole_program_fuzz FILE.
   if (std::getenv("WHOLE_PROGRAM_SHOW") != nullptr) {
-    std::fprintf(stderr, "%s\n%s", outcome, platform.LastScreen().Dump().c_str());
+    (void)std::fprintf(stderr, "%s\n%s", outcome, platform.LastScreen().Dump().c_str());
   }
   return 0;
 }

@@ -18,12 +18,13 @@
 // "screens" holds the one screen the program waits at or, at the menu, each
 // screen of one pass of the blinking prompt; "ended" says that the program
 // ended instead; "bells" counts every bell of the run.
-#include <cstdlib>
+#include <charconv>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keys.h"
@@ -137,7 +138,11 @@ int Run(int argc, char** argv) {
   int arg = 1;
   std::int64_t firstPoll = 0;
   if (argc > 2 && std::string(argv[1]) == "--first-key-at-poll") {
-    firstPoll = std::atoll(argv[2]);
+    const std::string_view poll = argv[2];
+    if (std::from_chars(poll.data(), poll.data() + poll.size(), firstPoll).ec != std::errc{}) {
+      std::cerr << "web_expected_screens: --first-key-at-poll needs a number, not " << poll << "\n";
+      return 2;
+    }
     arg = 3;
   }
   bool first = true;

@@ -228,7 +228,8 @@ TEST(ScreenChangedRows, MarksAlwaysCoverWhatChangedSinceTheLastShowing) {
         screen.PutChar(static_cast<char>('A' + next(3)));
         break;
       case 1:
-        screen.PutText(std::string(static_cast<std::size_t>(next(200)), 'A' + next(3)));
+        screen.PutText(
+            std::string(static_cast<std::size_t>(next(200)), static_cast<char>('A' + next(3))));
         break;
       case 2:
         screen.SetCell(1 + next(25), 1 + next(80), static_cast<char>('A' + next(3)));

@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -35,6 +37,7 @@
 #ifdef NUMBRA_UNDER_ASAN
 // From the sanitizers' allocator interface; GCC installs no header for it,
 // but its runtime has the function.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the runtime's own name
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -80,7 +83,8 @@ std::size_t LiveHeapBytes() {
 
 int SoakGames() {
   const char* text = std::getenv("NUMBRA_SOAK_GAMES");
-  const int games = text == nullptr ? 0 : std::atoi(text);
+  int games = 0;  // unset or not a number: the default
+  if (text != nullptr) std::from_chars(text, text + std::strlen(text), games);
   return games > 0 ? games : 10000;
 }
 
