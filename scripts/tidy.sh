@@ -41,13 +41,20 @@ rm -rf "$findings"
 mkdir -p "$findings"
 numbra_say "clang-tidy over ${#files[@]} sources"
 # A database written for g++ may carry warning options clang does not know
-# (GCC 12's -Wno-restrict), which clang-tidy would report as errors.
+# (GCC 12's -Wno-restrict), which clang-tidy would report as errors. The unit
+# tests are left out of the static analyzer's checks only: they run under
+# ASan and UBSan, which catch what its paths look for, and its walk through
+# GoogleTest's macros would take three quarters of the whole run.
 # shellcheck disable=SC2016  # the inner shell expands its own arguments
 printf '%s\0' "${files[@]}" |
   xargs -0 -P "$(numbra_jobs)" -I{} sh -c '
     log="$1/$(echo "$2" | tr / _).log"
-    clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option "$2" >"$log" 2>&1 ||
-      { echo "exit status $?" >>"$log"; mv "$log" "$log.failed"; }
+    case "$2" in
+      *_test.cpp) checks=-clang-analyzer-* ;;
+      *) checks= ;;
+    esac
+    clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option ${checks:+"--checks=$checks"} "$2" \
+      >"$log" 2>&1 || { echo "exit status $?" >>"$log"; mv "$log" "$log.failed"; }
   ' "$build" "$findings" {}
 
 failed=("$findings"/*.failed)
