@@ -86,8 +86,8 @@ format-check:
 shellcheck:
 	scripts/shellcheck.sh
 
-# clang-tidy with the checks of .clang-tidy over every source the native build
-# compiles (scripts/tidy.sh, database in build/tidy).
+# clang-tidy with the checks of .clang-tidy over every C and C++ source
+# (scripts/tidy.sh, databases in build/tidy).
 tidy:
 	scripts/tidy.sh
 

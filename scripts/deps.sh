@@ -27,7 +27,8 @@ declare -A NUMBRA_PACKAGES=(
   [bench]="libbenchmark-dev strace"
   # the formatter the sources are kept clean with
   [format]="clang-format"
-  # the linters: shellcheck for the scripts, clang-tidy for the sources
+  # the linters: shellcheck for the scripts, clang-tidy for the sources (the
+  # page's sources are checked against emscripten's headers)
   [lint]="shellcheck clang-tidy"
   # the memory checker scripts/memcheck.sh runs the normal build under
   [memcheck]="valgrind"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of the repository's .clang-tidy, over every
-# C and C++ source the native build compiles: the game, the terminal, the
-# tests, the tools, the benchmarks and the fuzz targets (the page's two
-# em++-only sources are left to the em++ build). Any finding fails the run.
+# C and C++ source: all that the native build compiles (the game, the
+# terminal, the tests, the tools, the benchmarks and the fuzz targets), and
+# the page's sources that only em++ compiles. Any finding fails the run.
 #
 #   scripts/tidy.sh           every source
 #   scripts/tidy.sh FILE...   only these sources
 #
-# The compile database comes from build/tidy, configured (never built) with
-# clang++ so that the fuzz targets are in it too. The files run in parallel,
-# one clang-tidy each (NUMBRA_JOBS at a time); what each reports goes to
-# build/tidy/findings/, and the findings are printed together at the end.
+# The native compile database comes from build/tidy, configured (never
+# built) with clang++ so that the fuzz targets are in it too; the page's
+# sources get one of their own in build/tidy/web, for the WebAssembly target
+# with Emscripten's headers. The files run in parallel, one clang-tidy each
+# (NUMBRA_JOBS at a time); what each reports goes to build/tidy/findings/,
+# and the findings are printed together at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-numbra_require build bench fuzz lint
+numbra_require build bench fuzz emscripten lint
 
 build=build/tidy
 if [ ! -f "$build/compile_commands.json" ]; then
@@ -28,12 +30,34 @@ if [ ! -f "$build/compile_commands.json" ]; then
   }
 fi
 
+# CMake writes one "file" line for each compiled source.
+mapfile -t native < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u)
+
+# The page's sources that the native build leaves out, with the options em++
+# gives them (src/web/CMakeLists.txt) and its C++ library's headers.
+root="$(pwd)"
+sysroot=/usr/share/emscripten/cache/sysroot
+web=()
+for file in "$root"/src/web/*.cpp; do
+  case "$file" in *_test.cpp) continue ;; esac
+  printf '%s\n' "${native[@]}" | grep -qxF "$file" || web+=("$file")
+done
+mkdir -p "$build/web"
+{
+  echo "["
+  for file in "${web[@]}"; do
+    [ "$file" = "${web[0]}" ] || echo ","
+    printf '{"directory": "%s", "file": "%s", "arguments": ["clang++", "--target=wasm32-unknown-emscripten", "-D__EMSCRIPTEN__", "-std=c++20", "-fexceptions", "-Wall", "-Wextra", "-Wpedantic", "-nostdinc++", "-isystem", "%s/include/c++/v1", "-isystem", "%s/include/compat", "-isystem", "%s/include", "-I%s/src", "-c", "%s"]}\n' \
+      "$root" "$file" "$sysroot" "$sysroot" "$sysroot" "$root" "$file"
+  done
+  echo "]"
+} >"$build/web/compile_commands.json"
+
 if [ $# -gt 0 ]; then
   files=()
   for file in "$@"; do files+=("$(realpath "$file")"); done
 else
-  # CMake writes one "file" line for each compiled source.
-  mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | sort -u)
+  files=("${native[@]}" "${web[@]}")
 fi
 
 findings="$build/findings"
@@ -44,7 +68,9 @@ numbra_say "clang-tidy over ${#files[@]} sources"
 # (GCC 12's -Wno-restrict), which clang-tidy would report as errors. The unit
 # tests are left out of the static analyzer's checks only: they run under
 # ASan and UBSan, which catch what its paths look for, and its walk through
-# GoogleTest's macros would take three quarters of the whole run.
+# GoogleTest's macros would take three quarters of the whole run. The page's
+# sources are held to the checks in their own headers only: the other
+# folders' headers are checked where the native build compiles them.
 # shellcheck disable=SC2016  # the inner shell expands its own arguments
 printf '%s\0' "${files[@]}" |
   xargs -0 -P "$(numbra_jobs)" -I{} sh -c '
@@ -53,16 +79,20 @@ printf '%s\0' "${files[@]}" |
       *_test.cpp) checks=-clang-analyzer-* ;;
       *) checks= ;;
     esac
-    clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option ${checks:+"--checks=$checks"} "$2" \
-      >"$log" 2>&1 || { echo "exit status $?" >>"$log"; mv "$log" "$log.failed"; }
+    database="$0" headers=
+    if grep -qF "\"file\": \"$2\"" "$0/web/compile_commands.json"; then
+      database="$0/web" headers=/src/web/
+    fi
+    clang-tidy -p "$database" --quiet --extra-arg=-Wno-unknown-warning-option \
+      ${headers:+"--header-filter=$headers"} ${checks:+"--checks=$checks"} "$2" >"$log" 2>&1 ||
+      { echo "exit status $?" >>"$log"; mv "$log" "$log.failed"; }
   ' "$build" "$findings" {}
 
 failed=("$findings"/*.failed)
 if [ -e "${failed[0]}" ]; then
   # A finding in a header shows in every source that includes it: each is
-  # listed once here, with its context in the logs.
-  # A run that failed without a finding (a source that did not parse, say)
-  # shows its whole log.
+  # listed once here, with its context in the logs. A run that failed without
+  # a finding (a source that did not parse, say) shows its whole log.
   grep -h -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "${failed[@]}" | sort -u >&2 ||
     cat "${failed[@]}" >&2
   numbra_say "clang-tidy: findings in ${#failed[@]} of ${#files[@]} sources (above; each with its context in $findings/)"
