@@ -22,9 +22,10 @@ numbra_require build bench fuzz emscripten lint
 build=build/tidy
 if [ ! -f "$build/compile_commands.json" ]; then
   numbra_say "configuring $build for clang-tidy"
+  mkdir -p "$build"
   cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-    -DNUMBRA_BENCH=ON -DNUMBRA_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$build.log" 2>&1 || {
-    cat "$build.log" >&2
+    -DNUMBRA_BENCH=ON -DNUMBRA_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$build/configure.log" 2>&1 || {
+    cat "$build/configure.log" >&2
     numbra_say "configuring $build failed"
     exit 1
   }
