@@ -55,8 +55,7 @@ struct ProgramState {
 
 // Clears every value of the program state at once.
 inline void ResetProgramState(ProgramState& state) {
-  static const ProgramState fresh{};
-  state = fresh;
+  state = ProgramState{};
 }
 
 }  // namespace numbra
