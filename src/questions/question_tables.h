@@ -14,15 +14,6 @@
 
 namespace numbra {
 
-// The question grid's columns: the two book lists, then the who, where and
-// what clues, whose answers stand AnswerColumnOffset columns on.
-inline constexpr float OldTestamentColumn = 1;
-inline constexpr float NewTestamentColumn = 2;
-inline constexpr float WhoColumn = 3;
-inline constexpr float WhereColumn = 4;
-inline constexpr float WhatColumn = 5;
-inline constexpr float AnswerColumnOffset = 4;
-
 // Fills the grid from the read position of the built-in question data, which
 // is at its start on every game start (program start or the reset after a win).
 void LoadQuestionTables(ProgramState& state);

@@ -8,7 +8,7 @@
 
 #include "console/program_end.h"
 #include "console/random.h"
-#include "questions/question_tables.h"
+#include "shell/question_grid.h"
 
 namespace numbra {
 
