@@ -1,16 +1,11 @@
 #include "questions/question_tables.h"
 
-#include <array>
-
 #include "console/program_end.h"
 #include "console/random.h"
 #include "questions/question_data.h"
 
 namespace numbra {
 namespace {
-
-// The last row of columns 1 to 5 (both book lists, who, where, what).
-constexpr std::array<float, 5> LastRows = {41, 29, 36, 18, 18};
 
 int GridIndex(float value, int size) {
   const int index = RoundToInteger(value);
@@ -23,11 +18,11 @@ int GridIndex(float value, int size) {
 void LoadQuestionTables(ProgramState& state) {
   // The columns and rows are the grid's own fixed indices, not values of the
   // game, so they are counted as whole numbers.
-  for (int column = 1; column <= 5; ++column) {
-    const int lastRow = static_cast<int>(LastRows[column - 1]);
-    for (int row = 1; row <= lastRow; ++row) {
+  for (const DataColumn& data : DataColumns) {
+    const int column = static_cast<int>(data.column);
+    for (int row = 1; row <= static_cast<int>(data.lastRow); ++row) {
       state.Grid[column][row] = ReadQuestionData(state);
-      if (column >= WhoColumn) {
+      if (data.clues) {
         state.Grid[column + static_cast<int>(AnswerColumnOffset)][row] = ReadQuestionData(state);
       }
     }
@@ -35,7 +30,10 @@ void LoadQuestionTables(ProgramState& state) {
 }
 
 float LastRowOfColumn(float column) {
-  return LastRows[GridIndex(column - 1, static_cast<int>(LastRows.size()))];
+  for (const DataColumn& data : DataColumns) {
+    if (data.column == column) return data.lastRow;
+  }
+  throw FatalError{"Subscript out of range", "QuestionGrid"};
 }
 
 std::string_view& QuestionCell(QuestionGrid& grid, float column, float row) {

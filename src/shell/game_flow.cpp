@@ -94,8 +94,7 @@ FlowStep MenuLoop(Program& program) {
 }
 
 FlowStep EnterGame(Program& program) {
-  const float game = program.state.GameNumber;
-  if (game < 1 || game > static_cast<float>(Games.size())) return FlowStep::MenuLoop;
+  if (!IsGameNumber(program.state.GameNumber)) return FlowStep::MenuLoop;
   ClearThroughPlaceCursor(program);
   DrawFrame(program);
   return FlowStep::GameEntry;
