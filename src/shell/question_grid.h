@@ -30,13 +30,13 @@ struct DataColumn {
 
 // The columns in the order the question data holds them: both book lists, then
 // the who, where and what clues, each clue followed by its answer.
-inline constexpr std::array<DataColumn, 5> DataColumns{{
+inline constexpr auto DataColumns = std::to_array<DataColumn>({
     {OldTestamentColumn, 41, false},
     {NewTestamentColumn, 29, false},
     {WhoColumn, 36, true},
     {WhereColumn, 18, true},
     {WhatColumn, 18, true},
-}};
+});
 
 // The last column a data column fills: its own, or its answers'.
 constexpr float LastFilledColumn(const DataColumn& data) {
