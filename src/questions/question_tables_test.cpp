@@ -146,8 +146,8 @@ TEST(QuestionData, ReadingPastTheLastTextIsFatal) {
 
 TEST(QuestionTables, CellOutsideTheGridIsFatal) {
   QuestionGrid grid;
-  EXPECT_THROW(QuestionCell(grid, 10, 1), FatalError);
-  EXPECT_THROW(QuestionCell(grid, 1, 42), FatalError);
+  EXPECT_THROW(QuestionCell(grid, QuestionGridColumns, 1), FatalError);
+  EXPECT_THROW(QuestionCell(grid, 1, QuestionGridRows), FatalError);
   EXPECT_THROW(QuestionCell(grid, -1, 1), FatalError);
 }
 
