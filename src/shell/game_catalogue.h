@@ -92,7 +92,8 @@ inline const Game& GameNumbered(float number) {
   return Games[static_cast<std::size_t>(index)];
 }
 
-// The key that chooses the game in the menu.
+// The key that chooses the game in the menu: the character whose code is 48
+// plus the game's number.
 inline std::string MenuKeyOf(const Game& game) {
   return std::string(1, static_cast<char>('1' + (&game - Games.data())));
 }
