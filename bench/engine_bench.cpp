@@ -75,7 +75,7 @@ bool PlayBatch(int game, int guesses, int games) {
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const bool won = PlayBatch(game, guesses, BatchGames);
     played += BatchGames;
     if (!won) {

@@ -35,8 +35,9 @@
 
 #ifdef NUMBRA_UNDER_ASAN
 // From the sanitizers' allocator interface; GCC installs no header for it,
-// but its runtime has the function.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+// but its runtime has the function, under the runtime's own reserved name.
+extern "C" std::size_t
+__sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace numbra {
