@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -82,7 +84,8 @@ std::size_t LiveHeapBytes() {
 
 int SoakGames() {
   const char* text = std::getenv("NUMBRA_SOAK_GAMES");
-  const int games = text == nullptr ? 0 : std::atoi(text);
+  int games = 0;  // unset or not a number: the default
+  if (text != nullptr) std::from_chars(text, text + std::strlen(text), games);
   return games > 0 ? games : 10000;
 }
 
