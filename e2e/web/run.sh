@@ -18,4 +18,4 @@ for name in "$@"; do filters+=(-k "$name"); done
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 cd "$here"
-exec "$python" -m unittest "${filters[@]}" -v test_page 2>&1
+exec "$python" -m unittest "${filters[@]}" -v test_page test_site test_serve 2>&1

@@ -18,7 +18,7 @@ from http import HTTPStatus
 
 # A connection that sends nothing for so long is closed, so an idle browser
 # tab or a stalled client does not hold a thread for ever.
-IDLE_SECONDS = 20
+IDLE_SECONDS = 10
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -33,6 +33,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
     timeout = IDLE_SECONDS
+    # A request line it cannot read gets a 400 with a status line, which an
+    # HTTP/0.9 answer would leave out.
+    default_request_version = "HTTP/1.0"
 
     def send_head(self):
         # A path the file system cannot take (a NUL byte, a bad %-escape) is
