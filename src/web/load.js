@@ -74,14 +74,12 @@
     return watch;
   }
 
-  // The file's bytes, checked against the build's size and digest. The URL
-  // names the build's digest, so that no cache on the way (nor the service
-  // worker) can answer with another build's file.
+  // The file's bytes. The URL names the build's digest, so that no cache on
+  // the way (nor the service worker) answers with another build's file.
   async function fetchFile(name, signal, onBytes) {
-    const file = moduleFiles[name];
     let response;
     try {
-      response = await fetch(name + "?v=" + file.sha256.slice(0, 16), { signal });
+      response = await fetch(name + "?v=" + moduleFiles[name].sha256.slice(0, 16), { signal });
     } catch (error) {
       throw signal.aborted ? signal.reason : new LoadFailure(`the network failed while fetching ${name}.`);
     }
@@ -89,9 +87,7 @@
       throw new LoadFailure(`the server answered ${response.status} ${response.statusText} for ${name}.`);
     }
     onBytes();
-    const bytes = await readAll(response.body, name, signal, onBytes);
-    await checkBuild(name, bytes, file);
-    return bytes;
+    return readAll(response.body, name, signal, onBytes);
   }
 
   async function readAll(body, name, signal, onBytes) {
@@ -118,9 +114,11 @@
     return bytes;
   }
 
-  // Where the page is not a secure context the browser offers no digest, and
-  // the size alone must do.
-  async function checkBuild(name, bytes, file) {
+  // Throws unless the file is the one of this page's build. Where the page
+  // is not a secure context the browser offers no digest, and the size alone
+  // must do.
+  async function checkBuild(name, bytes) {
+    const file = moduleFiles[name];
     let same = bytes.length === file.size;
     if (same && window.crypto && crypto.subtle) {
       const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
@@ -142,6 +140,7 @@
     );
     try {
       const bytes = await fetchFile("numbra.js", controller.signal, () => {});
+      await checkBuild("numbra.js", bytes);
       await runScript(bytes);
     } finally {
       watch.stop();
@@ -179,11 +178,16 @@
     } finally {
       watch.stop();
     }
+    // Compiled first: a file damaged on the way is told as such, and only a
+    // module that compiles is asked whether it is this build's.
+    let module;
     try {
-      compiled = await WebAssembly.compile(bytes);
+      module = await WebAssembly.compile(bytes);
     } catch (error) {
-      throw new LoadFailure(`this browser cannot compile numbra.wasm (${error.message}).`);
+      throw new LoadFailure(`numbra.wasm could not be compiled in this browser (${error.message}).`);
     }
+    await checkBuild("numbra.wasm", bytes);
+    compiled = module;
   }
 
   // One attempt: both files at once, and a failure of either is told as soon
