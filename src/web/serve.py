@@ -4,7 +4,8 @@
     serve.py SITE_DIR        the port from PORT, or a free one
 
 Prints "numbra: serving http://127.0.0.1:PORT/" once it listens, so that a
-script can read the address; Ctrl+C (or SIGTERM) stops it. A port it cannot
+script can read the address from its first line, then how to go on; Ctrl+C
+(or SIGTERM) stops it. A port it cannot
 listen on, or a PORT that is no port number, gets one line and status 1.
 """
 
@@ -130,6 +131,7 @@ def main():
         fail(f"cannot listen on 127.0.0.1 port {port}: {error.strerror}")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     print(f"numbra: serving http://127.0.0.1:{server.server_port}/", flush=True)
+    print("numbra: open that address in a browser; Ctrl+C stops the server", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
