@@ -31,11 +31,14 @@ def serve(site, port):
 
 
 def listen_overflows():
-    """The kernel's count of connections the listen backlog had no room for."""
-    output = subprocess.run(
-        ["nstat", "-az", "TcpExtListenOverflows"], capture_output=True, text=True, check=True
-    ).stdout
-    return int(output.split("TcpExtListenOverflows")[1].split()[0])
+    """The kernel's count of connections the listen backlog had no room for
+    (nstat's TcpExtListenOverflows), read where nstat reads it."""
+    with open("/proc/net/netstat") as file:
+        lines = [line.split() for line in file]
+    for names, values in zip(lines[::2], lines[1::2]):
+        if names[0] == "TcpExt:":
+            return int(values[names.index("ListenOverflows")])
+    raise RuntimeError("no TcpExt counters in /proc/net/netstat")
 
 
 class ServerFixture(unittest.TestCase):
