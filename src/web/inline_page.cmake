@@ -1,8 +1,10 @@
-# Writes the page: its style and scripts in place of their markers, the title
-# screen the engine draws (TITLE_TOOL's output) in place of the screen's rows, and the size and
-# digest of the module's two files in place of the loader's empty record.
+# Writes the page: its style and scripts in place of their markers, the
+# title screen the engine draws (TITLE_TOOL's output) in place of the
+# screen's rows, and the size and digest of the module's two files in place
+# of the loader's empty record.
 #   cmake -DPAGE=index.html -DSTYLE=page.css -DSCRIPTS="page.js;load.js"
-#         -DTITLE_TOOL="node;web_title_screen.js" -DSITE=site -DOUT=site/index.html -P inline_page.cmake
+#         -DTITLE_TOOL="node;web_title_screen.js" -DSITE=site -DOUT=site/index.html
+#         -P inline_page.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/site_files.cmake)
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
