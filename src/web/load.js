@@ -32,11 +32,12 @@
     load();
   });
 
-  // What numbra.js hands over when it asks for its module, and the module
-  // once compiled: a Retry fetches only what is not there yet.
+  // What numbra.js hands over when it asks for its module, the run of
+  // numbra.js once its bytes are checked, and the module once compiled: a
+  // Retry fetches only what is not there yet, and numbra.js runs only once.
   let instantiation = null;
+  let scriptRun = null;
   let compiled = null;
-  let scriptRan = false;
 
   function showLoading() {
     screen.dataset.state = "loading";
@@ -133,19 +134,22 @@
   }
 
   async function loadScript(controller) {
-    const watch = watchdog(
-      controller,
-      ScriptDeadlineMs,
-      new LoadFailure(`numbra.js has not arrived in ${ScriptDeadlineMs / 1000} seconds.`),
-    );
-    try {
-      const bytes = await fetchFile("numbra.js", controller.signal, () => {});
-      await checkBuild("numbra.js", bytes);
-      await runScript(bytes);
-    } finally {
-      watch.stop();
+    if (!scriptRun) {
+      const watch = watchdog(
+        controller,
+        ScriptDeadlineMs,
+        new LoadFailure(`numbra.js has not arrived in ${ScriptDeadlineMs / 1000} seconds.`),
+      );
+      try {
+        const bytes = await fetchFile("numbra.js", controller.signal, () => {});
+        await checkBuild("numbra.js", bytes);
+        // An attempt given up meanwhile may have got as far: one run only.
+        scriptRun = scriptRun || runScript(bytes);
+      } finally {
+        watch.stop();
+      }
     }
-    scriptRan = true;
+    await scriptRun;
     if (!instantiation) throw new LoadFailure("numbra.js could not start in this browser.", false);
   }
 
@@ -160,6 +164,7 @@
       };
       script.onerror = () => {
         URL.revokeObjectURL(url);
+        scriptRun = null;
         failed(new LoadFailure("numbra.js could not be run."));
       };
       document.body.appendChild(script);
@@ -191,22 +196,21 @@
   }
 
   // One attempt: both files at once, and a failure of either is told as soon
-  // as it happens (the other fetch is stopped).
+  // as it happens (the other fetch is stopped). Once the module is there the
+  // game starts, and what it does is no longer the load's.
   async function load() {
     showLoading();
     const controller = new AbortController();
+    let instance;
     try {
-      await Promise.all([
-        scriptRan ? null : loadScript(controller),
-        compiled ? null : loadWasm(controller),
-      ]);
-      const instance = await WebAssembly.instantiate(compiled, instantiation.imports);
-      instantiation.receive(instance, compiled);
+      await Promise.all([loadScript(controller), compiled ? null : loadWasm(controller)]);
+      instance = await WebAssembly.instantiate(compiled, instantiation.imports);
     } catch (error) {
       controller.abort();
       showFailure(error instanceof LoadFailure ? error : new LoadFailure(String(error.message || error)));
       return;
     }
+    instantiation.receive(instance, compiled);
     keepForOffline();
   }
 
