@@ -8,7 +8,7 @@ SOURCES = $(shell find src bench tools fuzz e2e -name '*.cpp' -o -name '*.h' 2>/
 # PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
 PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e web web-test memcheck emscripten bench fuzz readme format format-check clean install uninstall package
+.PHONY: all play test unit asan e2e web web-test memcheck emscripten bench fuzz readme format format-check shellcheck tidy lint clean install uninstall package
 
 # The game and the unit tests, in build/.
 all:
@@ -81,6 +81,18 @@ format:
 format-check:
 	@$(DEPS) format
 	clang-format --dry-run --Werror $(SOURCES)
+
+# shellcheck over every shell script (scripts/shellcheck.sh).
+shellcheck:
+	scripts/shellcheck.sh
+
+# clang-tidy with the checks of .clang-tidy over every source the native build
+# compiles (scripts/tidy.sh, database in build/tidy).
+tidy:
+	scripts/tidy.sh
+
+# The three quick checks CI runs first: the format, the scripts, clang-tidy.
+lint: format-check shellcheck tidy
 
 # Installs the game from build/ under PREFIX (the file list goes to
 # build/install_manifest.txt, which make uninstall reads).

@@ -27,6 +27,8 @@ declare -A NUMBRA_PACKAGES=(
   [bench]="libbenchmark-dev strace"
   # the formatter the sources are kept clean with
   [format]="clang-format"
+  # the linters: shellcheck for the scripts, clang-tidy for the sources
+  [lint]="shellcheck clang-tidy"
   # the memory checker scripts/memcheck.sh runs the normal build under
   [memcheck]="valgrind"
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
