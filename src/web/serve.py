@@ -23,8 +23,8 @@ IDLE_SECONDS = 10
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    # The browser compiles the module while it downloads only when it comes
-    # as application/wasm; every file is checked again on each load.
+    # The types a host should send (application/wasm lets a browser compile
+    # a module as it downloads); every file is checked again on each load.
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -50,8 +50,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             self.file_path = None
             self.send_error(HTTPStatus.BAD_REQUEST, "Bad path")
             return None
-        self.compressed = self.accepts_gzip() and os.path.isfile(self.file_path + ".gz")
+        self.compressed = self.accepts_gzip() and self.has_gzip()
         return super().send_head()
+
+    def has_gzip(self):
+        """Whether the build wrote a .gz beside the file asked for."""
+        return os.path.isfile(self.file_path) and os.path.isfile(self.file_path + ".gz")
 
     def site_file(self, path):
         """The file a path names: a folder's index.html for a folder."""
@@ -81,7 +85,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
-        if getattr(self, "file_path", None) and os.path.isfile(self.file_path + ".gz"):
+        if getattr(self, "file_path", None) and self.has_gzip():
             self.send_header("Vary", "Accept-Encoding")
             if self.compressed:
                 self.send_header("Content-Encoding", "gzip")
