@@ -286,22 +286,26 @@ class OfflineTest(unittest.TestCase):
         self.assertEqual(manifest["icons"][0]["src"], "numbra.svg")
         self.play_offline()
 
-    def test_a_new_build_replaces_the_kept_one_on_the_next_load_online(self):
-        self.visit_online_until_kept()
-        old_build = self.worker_build()["build"]
-        # A new build: another page, and the worker made for it as the build makes it.
+    def write_build(self, title):
+        """A new build as the build makes it: the page with another title,
+        and the worker (and the .gz files) made for it."""
         page = os.path.join(self.site, "index.html")
         with open(page) as file:
             text = file.read()
         with open(page, "w") as file:
-            file.write(text.replace("<title>numbra</title>", "<title>numbra, the next build</title>"))
+            file.write(text.replace("<title>numbra</title>", f"<title>{title}</title>"))
         names = ";".join(self.worker_build()["files"])
         subprocess.run(
             ["cmake", f"-DTEMPLATE={WEB_SOURCES}/service-worker.js", f"-DSITE={self.site}",
              f"-DNAMES={names}", "-P", f"{WEB_SOURCES}/site_worker.cmake"],
             check=True,
         )
-        new_build = self.worker_build()["build"]
+        return self.worker_build()["build"]
+
+    def test_a_new_build_replaces_the_kept_one_on_the_next_load_online(self):
+        self.visit_online_until_kept()
+        old_build = self.worker_build()["build"]
+        new_build = self.write_build("numbra, the next build")
         self.assertNotEqual(new_build, old_build)
         self.browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
         self.browser.open(self.server.url)
@@ -310,6 +314,33 @@ class OfflineTest(unittest.TestCase):
         self.browser.wait_until("only the new build kept", lambda: self.kept_builds() == [cache])
         self.play_offline()
         self.assertEqual(self.browser.driver.title, "numbra, the next build")
+
+    def test_a_worker_whose_files_the_site_does_not_have_keeps_nothing(self):
+        self.visit_online_until_kept()
+        cache = f"numbra {self.server.url} {self.worker_build()['build']}"
+        # The worker of a build whose page is not on the site (an update
+        # caught half-way): its install must fail and leave the kept build.
+        pages = [os.path.join(self.site, name) for name in ["index.html", "index.html.gz"]]
+        for page in pages:
+            shutil.copy(page, page + ".kept")
+        self.write_build("numbra, a page the site does not have")
+        for page in pages:
+            os.replace(page + ".kept", page)
+        installed = self.browser.driver.execute_async_script(
+            """const done = arguments[0];
+               navigator.serviceWorker.getRegistration().then(registration => {
+                 const watch = worker => worker.addEventListener('statechange', () => {
+                   if (['redundant', 'activated'].includes(worker.state)) done(worker.state);
+                 });
+                 if (registration.installing) watch(registration.installing);
+                 registration.addEventListener('updatefound', () => watch(registration.installing));
+                 registration.update();
+               });"""
+        )
+        self.assertEqual(installed, "redundant")
+        self.assertEqual(self.kept_builds(), [cache])
+        self.play_offline()
+        self.assertEqual(self.browser.driver.title, "numbra")
 
 
 if __name__ == "__main__":
