@@ -5,7 +5,6 @@ the game plays offline, a new build replaces the kept one, and the page can
 be installed."""
 
 import functools
-import hashlib
 import html
 import importlib.util
 import json
@@ -24,7 +23,6 @@ from selenium.webdriver.common.by import By
 from browser import Browser, Server, expected
 
 MENU = ["1"]
-HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_SOURCES = os.path.dirname(os.environ["NUMBRA_SERVE"])
 
 
