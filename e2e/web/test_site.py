@@ -181,9 +181,10 @@ class LoadFailureTest(unittest.TestCase):
 
     def test_each_failure_is_told_at_once_and_retry_brings_the_game_back(self):
         wasm, script = site_file("numbra.wasm"), site_file("numbra.js")
-        for name, fault, said in [
-            ("numbra.wasm blocked", ("block", "numbra.wasm"), "the network failed while fetching numbra.wasm"),
-            ("numbra.js blocked", ("block", "numbra.js"), "the network failed while fetching numbra.js"),
+        other_build = "is not from the same build of the game as this page"
+        for name, (file, fault), said in [
+            ("numbra.wasm blocked", ("numbra.wasm", None), "the network failed while fetching numbra.wasm"),
+            ("numbra.js blocked", ("numbra.js", None), "the network failed while fetching numbra.js"),
             ("numbra.wasm not found", ("numbra.wasm", FaultyServer.status(404)),
              "the server answered 404 Not Found for numbra.wasm"),
             ("numbra.js a server error", ("numbra.js", FaultyServer.status(500)),
@@ -192,15 +193,15 @@ class LoadFailureTest(unittest.TestCase):
              "numbra.wasm could not be compiled in this browser"),
             # Another build's module: it compiles, with one more (custom) section.
             ("numbra.wasm of another build", ("numbra.wasm", FaultyServer.body(wasm + b"\0\5\4next")),
-             "the site's numbra.wasm is not from the same build of the game as this page"),
+             "the site's numbra.wasm " + other_build),
             ("numbra.js of another build", ("numbra.js", FaultyServer.body(script + b"\n")),
-             "the site's numbra.js is not from the same build of the game as this page"),
+             "the site's numbra.js " + other_build),
         ]:
             with self.subTest(name):
-                if fault[0] == "block":
-                    self.browser.cdp("Network.setBlockedURLs", urls=["*/" + fault[1] + "*"])
+                if fault is None:
+                    self.browser.cdp("Network.setBlockedURLs", urls=[f"*/{file}*"])
                 else:
-                    self.server.faults[fault[0]] = fault[1]
+                    self.server.faults[file] = fault
                 status = self.failure_after(0, 3)
                 self.assertIn(said, status)
                 self.assertTrue(status.startswith("numbra could not be loaded: "), status)
@@ -257,9 +258,8 @@ class OfflineTest(unittest.TestCase):
         self.browser.wait_for_screens(expected())
         cache = f"numbra {self.server.url} {self.worker_build()['build']}"
         self.browser.wait_until("the worker's copy of the site", lambda: self.kept_builds() == [cache])
-        self.browser.wait_until(
-            "the worker in charge", lambda: self.browser.script("return !!navigator.serviceWorker.controller")
-        )
+        in_charge = "return navigator.serviceWorker.controller !== null"
+        self.browser.wait_until("the worker in charge", lambda: self.browser.script(in_charge))
 
     def play_offline(self):
         self.stop_server()
