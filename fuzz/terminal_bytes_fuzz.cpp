@@ -25,12 +25,9 @@
 #include "console/keys.h"
 #include "known_keys.h"
 #include "shown.h"
-#include "terminal/terminal_escape_sequence.h"
-#include "terminal/terminal_key_codes.h"
-#include "terminal/terminal_key_reader.h"
-#include "terminal/terminal_keypad.h"
-#include "terminal/terminal_keys.h"
-#include "terminal/terminal_terminfo.h"
+#include "terminal/curses_input.h"
+#include "terminal/key_decoding.h"
+#include "terminal/key_tables.h"
 
 namespace numbra {
 namespace {

@@ -1,4 +1,6 @@
-#include "terminal/terminal_escape_sequence.h"
+#include "terminal/key_decoding.h"
+
+#include "console/keys.h"
 
 namespace numbra {
 namespace {
@@ -25,6 +27,28 @@ int ContinuationBytesAfter(int byte) {
   if (byte >= 0xe0 && byte <= 0xef) return 2;
   if (byte >= 0xf0 && byte <= 0xf4) return 3;
   return 0;
+}
+
+// Reads the rest of a sequence and drops it. True if anything beyond the
+// introducer was read; a byte that cannot continue it is put back, a key of
+// its own (Alt+x sends Esc x).
+bool ReadSequenceOn(EscapeSequence sequence, KeyCodes& codes, KeyCodes::Wait firstWait) {
+  KeyCodes::Wait wait = firstWait;
+  bool first = true;
+  for (;;) {
+    const int code = codes.Read(wait);
+    // Nothing more came in time: an unended sequence is dropped as it is.
+    if (code == KeyCodes::None) return !first;
+    const EscapeSequence::Step step = sequence.Feed(code);
+    if (step == EscapeSequence::Step::Complete) return true;
+    if (step == EscapeSequence::Step::NotASequence) {
+      codes.PutBack(code);
+      return !first;
+    }
+    first = false;
+    // A string's bytes may come slowly; a sequence's are on their way.
+    wait = sequence.InString() ? KeyCodes::Wait::StringGap : KeyCodes::Wait::EscapeDelay;
+  }
 }
 
 }  // namespace
@@ -113,6 +137,21 @@ EscapeSequence::Step EscapeSequence::FeedString(int byte) {
   if (byte == Escape) state_ = State::StringEscape;
   // Everything else, bytes and decoded keys alike, is the string's body.
   return Step::More;
+}
+
+std::optional<std::string> DecodeKey(int code, KeyCodes& codes, const KeyTable& table) {
+  if (code == keys::EscapeCode) {
+    // ncurses has already waited the escape delay after the Esc: the rest
+    // of a sequence is here, and an Esc typed on its own has nothing behind it.
+    if (ReadSequenceOn(EscapeSequence(), codes, KeyCodes::Wait::Now)) return std::nullopt;
+    return keys::Escape;
+  }
+  if (auto sequence = EscapeSequence::OpenedBy(code)) {
+    // Nothing of ncurses waited for these: wait for the rest here.
+    ReadSequenceOn(*sequence, codes, KeyCodes::Wait::EscapeDelay);
+    return std::nullopt;
+  }
+  return table.TextFor(code);
 }
 
 }  // namespace numbra

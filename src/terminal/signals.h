@@ -1,4 +1,5 @@
-// The signals the terminal answers, caught as flags.
+// The signals the terminal answers, caught as flags, and whether a shell's
+// job control can stop the game.
 //
 // The handlers only note which signal came and write one byte to a pipe, so a
 // wait can sleep in poll() and still wake at once; everything else (giving the
@@ -46,5 +47,13 @@ class SignalWatch {
  private:
   void Restore();
 };
+
+// Whether a shell's job control can stop the game. A process group that
+// leads its own session (the game started directly by ssh, by tmux as a
+// pane's command, or by setsid) has no shell above it to take the terminal
+// and to continue it later: the kernel throws the stop of SIGTSTP away.
+// Giving the terminal back for such a stop would only leave it in its normal
+// mode under a game that goes on running.
+bool ProcessCanBeStopped();
 
 }  // namespace numbra

@@ -1,4 +1,4 @@
-#include "terminal/terminal_end_guard.h"
+#include "terminal/end_guard.h"
 
 #include <pthread.h>
 #include <semaphore.h>

@@ -1,4 +1,4 @@
-#include "terminal/terminal_signals.h"
+#include "terminal/signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "terminal/terminal_end_guard.h"
+#include "terminal/end_guard.h"
 
 namespace numbra {
 namespace {
@@ -158,6 +158,13 @@ void SignalWatch::DieBy(int signal) {
   raise(signal);
   // Only reached if the signal could not end the process.
   std::_Exit(128 + signal);
+}
+
+bool ProcessCanBeStopped() {
+  // The group of a session's leader is orphaned: its only way out of the
+  // session is the leader's parent, which is outside it. Any other group was
+  // put there by a shell with job control, or belongs to one that has it.
+  return getpgrp() != getsid(0);
 }
 
 }  // namespace numbra

@@ -1,10 +1,12 @@
-// What terminfo says about the terminal, and the few control sequences the
-// program sends itself, past ncurses' screen updates. Every sequence comes
-// from the terminal's own description; nothing is hard-coded but the Linux
-// console's cursor sizes, which have no terminfo name.
+// The output: what terminfo says about the terminal, and the few control
+// sequences the program sends itself, past ncurses' screen updates. Every
+// sequence comes from the terminal's own description; nothing is hard-coded
+// but the keypad's modes and the Linux console's cursor sizes, which have no
+// terminfo name. And the text the program writes on its own, made safe.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace numbra {
 
@@ -15,19 +17,6 @@ std::string TerminalTypeProblem();
 // Keeps the game on the terminal's normal screen instead of the alternate
 // one, so what the game last showed stays visible after it ends.
 void KeepNormalScreen();
-
-// The input modes the game reads its keys in, on the current screen: raw, so
-// that Ctrl+C, Ctrl+Z and Ctrl+\ are keys of the game, not signals; no echo;
-// Enter kept apart from Ctrl+J; special keys decoded; every byte as it is
-// (ReadEightBitBytes); getch() never waiting. None of these mode changes
-// flushes the keys typed before the game started.
-void SetKeyInputModes();
-
-// Has getch() hand over bytes beyond ASCII as they are: without it ncurses
-// strips their eighth bit, so an 8-bit CSI (0x9B) would arrive as an Esc and
-// the rest of its sequence as typing. The terminal's own meta mode is left
-// alone (xterm's would change what Alt+key sends).
-void ReadEightBitBytes();
 
 // refresh() for an update in which no row has become blank. Before every
 // update ncurses compares each blank row at the bottom of the screen with
@@ -48,5 +37,19 @@ void SendCursorAddress(int row, int column);
 // The Linux console sizes its cursor with \E[?Nc instead of DECSCUSR; its
 // normal-cursor sequence is how to tell.
 bool HasLinuxCursorSizes();
+
+// Application keypad mode on (DECKPAM) and off (DECKPNM), in which the keypad
+// sends the sequences of KeypadKeys (key_tables.h): terminfo's smkx and rmkx
+// lack them on some terminal types (linux has neither).
+inline constexpr const char* ApplicationKeypad = "\033=";
+inline constexpr const char* NumericKeypad = "\033>";
+
+// What the program writes on its own to the terminal or its standard error,
+// made safe: a control byte or a byte beyond ASCII from the environment
+// ($TERM holding escape sequences, say) would otherwise act on the terminal,
+// setting its title or clearing its screen. The text comes back with every
+// byte outside printable ASCII shown as \xNN and the backslash as \\, so
+// that what is shown reads back unambiguously.
+std::string VisibleText(std::string_view text);
 
 }  // namespace numbra

@@ -1,4 +1,4 @@
-#include "terminal/terminal_layout.h"
+#include "terminal/layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "terminal/terminal_visible_text.h"
+#include "terminal/output.h"
 
 #include <gtest/gtest.h>
 

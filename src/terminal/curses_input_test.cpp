@@ -1,94 +1,47 @@
-#include "terminal/terminal_keys.h"
+#include "terminal/curses_input.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "console/keys.h"
-#include "terminal/terminal_escape_sequence.h"
-#include "terminal/terminal_key_codes.h"
-#include "terminal/terminal_key_reader.h"
-#include "terminal/terminal_terminfo.h"
 
 namespace numbra {
 namespace {
 
-TEST(KeyTable, BytesBecomeCharacterKeysInTheCaseTyped) {
-  const KeyTable table;
-  EXPECT_EQ(table.TextFor('y'), "y");
-  EXPECT_EQ(table.TextFor('Y'), "Y");
-  EXPECT_EQ(table.TextFor(' '), " ");
-  EXPECT_EQ(table.TextFor('~'), "~");
+TEST(EscapeDelayFrom, HonoursWholeMillisecondsUpToASecond) {
+  EXPECT_EQ(EscapeDelayFrom("0"), 0);
+  EXPECT_EQ(EscapeDelayFrom("25"), 25);
+  EXPECT_EQ(EscapeDelayFrom("1000"), 1000);
 }
 
-TEST(KeyTable, ControlBytesKeepTheirCodes) {
-  const KeyTable table;
-  EXPECT_EQ(table.TextFor(13), keys::Enter);
-  EXPECT_EQ(table.TextFor(9), keys::Tab);
-  EXPECT_EQ(table.TextFor(27), keys::Escape);
-  EXPECT_EQ(table.TextFor(3), keys::CtrlC);
-  EXPECT_EQ(table.TextFor(10), keys::Ctrl('J'));
-  EXPECT_EQ(table.TextFor(8), keys::Backspace);
-  // The Backspace key of most terminals sends DEL.
-  EXPECT_EQ(table.TextFor(127), keys::Backspace);
-}
-
-TEST(KeyTable, DropsWhatIsNoKeyOfTheGame) {
-  const KeyTable table;
-  EXPECT_EQ(table.TextFor(0), std::nullopt);
-  EXPECT_EQ(table.TextFor(0xe9), std::nullopt);
-  EXPECT_EQ(table.TextFor(KEY_RESIZE), std::nullopt);
-  EXPECT_EQ(table.TextFor(KEY_MOUSE), std::nullopt);
-  EXPECT_EQ(table.TextFor(KEY_F(13)), std::nullopt);
-}
-
-TEST(KeyTable, SpecialKeysGiveTheirScanCodes) {
-  const KeyTable table;
-  EXPECT_EQ(table.TextFor(KEY_LEFT), keys::Left);
-  EXPECT_EQ(table.TextFor(KEY_DC), keys::Delete);
-  EXPECT_EQ(table.TextFor(KEY_IC), keys::Insert);
-  EXPECT_EQ(table.TextFor(KEY_F(1)), keys::Function(1));
-  EXPECT_EQ(table.TextFor(KEY_F(12)), keys::Function(12));
-  EXPECT_EQ(table.TextFor(KEY_BACKSPACE), keys::Backspace);
-  EXPECT_EQ(table.TextFor(KEY_ENTER), keys::Enter);
-}
-
-// Feeds the bytes after an Esc; the last step is what the sequence came to.
-EscapeSequence::Step FeedAll(const std::string& bytes) {
-  EscapeSequence sequence;
-  EscapeSequence::Step step = EscapeSequence::Step::More;
-  for (char c : bytes) {
-    EXPECT_EQ(step, EscapeSequence::Step::More) << "ended before " << c;
-    step = sequence.Feed(static_cast<unsigned char>(c));
+TEST(EscapeDelayFrom, GivesTheGamesOwnForAnythingElse) {
+  for (const char* value : {"1001", "100000", "-1", "", "abc", "10ms", " 10", "99999999999999"}) {
+    EXPECT_EQ(EscapeDelayFrom(value), DefaultEscapeDelayMs) << value;
   }
-  return step;
+  EXPECT_EQ(EscapeDelayFrom(nullptr), DefaultEscapeDelayMs);
 }
 
-TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
-  using Step = EscapeSequence::Step;
-  EXPECT_EQ(FeedAll("[15;2~"), Step::Complete);  // Shift+F5
-  EXPECT_EQ(FeedAll("[1;3D"), Step::Complete);   // Alt+Left
-  EXPECT_EQ(FeedAll("[2 q"), Step::Complete);    // with an intermediate byte
-  EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
-  EXPECT_EQ(FeedAll("Ox"), Step::Complete);
-  EXPECT_EQ(FeedAll("[[E"), Step::Complete);
-  // A mouse report: button, column and row as bytes of their own.
-  EXPECT_EQ(FeedAll("[M 1!"), Step::Complete);
-  EXPECT_EQ(FeedAll("[M\xff\xff"), Step::More);
-  EXPECT_EQ(FeedAll("[1"), Step::More);
+std::string TranslateAll(TypedAhead& typed, const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) out += char(typed.Translate(c));
+  return out;
 }
 
-TEST(EscapeSequence, EscFollowedByAnythingElseIsNoSequence) {
-  using Step = EscapeSequence::Step;
-  // Alt+x and Esc Esc: the Esc stands, the next byte is a key of its own.
-  EXPECT_EQ(FeedAll("x"), Step::NotASequence);
-  EXPECT_EQ(FeedAll("\033"), Step::NotASequence);
-  // A control byte cannot be part of a sequence.
-  EXPECT_EQ(FeedAll("[1\r"), Step::NotASequence);
-  EXPECT_EQ(FeedAll("[1 2"), Step::NotASequence);
+TEST(TypedAhead, ALineFeedTypedBeforeTheStartIsEnter) {
+  TypedAhead typed(7);
+  EXPECT_EQ(TranslateAll(typed, "1RUTH\n\n"), "1RUTH\r\r");
+}
+
+TEST(TypedAhead, ALineFeedTypedAfterTheStartStaysCtrlJ) {
+  TypedAhead typed(3);
+  EXPECT_EQ(TranslateAll(typed, "1A\n\n"), "1A\r\n");
+  TypedAhead none;
+  EXPECT_EQ(TranslateAll(none, "\n"), "\n");
 }
 
 // What a key's bytes decode to once ncurses has set up for a terminal type:
@@ -179,16 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         SentKey{"vt100", "\033Ot", "4"}, SentKey{"vt100", "\033[[E", keys::Function(5)},
         SentKey{"vt100", "\033[15~", keys::Function(5)},
         SentKey{"vt100", "\033[21~", keys::Function(10)}));
-
-TEST(KeypadText, PerLayoutWhereTerminalsDiffer) {
-  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::Dec), ",");
-  EXPECT_EQ(KeypadText("\033Ol", KeypadLayout::LinuxConsole), "+");
-  EXPECT_EQ(KeypadText("\033OS", KeypadLayout::Dec), std::nullopt);
-  EXPECT_EQ(KeypadLayoutOf("linux"), KeypadLayout::LinuxConsole);
-  EXPECT_EQ(KeypadLayoutOf("linux-16color"), KeypadLayout::LinuxConsole);
-  EXPECT_EQ(KeypadLayoutOf("xterm-256color"), KeypadLayout::Dec);
-  EXPECT_EQ(KeypadLayoutOf("vt100"), KeypadLayout::Dec);
-}
 
 // Every key the bytes give once ncurses has set up for the terminal type.
 std::vector<std::string> KeysFromTerminal(const char* term, const std::string& bytes) {

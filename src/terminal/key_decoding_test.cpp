@@ -1,4 +1,4 @@
-#include "terminal/terminal_key_reader.h"
+#include "terminal/key_decoding.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 
 #include "console/keys.h"
 #include "terminal/key_code_list.h"
-#include "terminal/terminal_escape_sequence.h"
 
 namespace numbra {
 namespace {
@@ -21,6 +20,41 @@ std::vector<std::string> Decoded(std::vector<int> list) {
 }
 
 using Keys = std::vector<std::string>;
+
+// Feeds the bytes after an Esc; the last step is what the sequence came to.
+EscapeSequence::Step FeedAll(const std::string& bytes) {
+  EscapeSequence sequence;
+  EscapeSequence::Step step = EscapeSequence::Step::More;
+  for (char c : bytes) {
+    EXPECT_EQ(step, EscapeSequence::Step::More) << "ended before " << c;
+    step = sequence.Feed(static_cast<unsigned char>(c));
+  }
+  return step;
+}
+
+TEST(EscapeSequence, UnknownControlSequencesAreReadWhole) {
+  using Step = EscapeSequence::Step;
+  EXPECT_EQ(FeedAll("[15;2~"), Step::Complete);  // Shift+F5
+  EXPECT_EQ(FeedAll("[1;3D"), Step::Complete);   // Alt+Left
+  EXPECT_EQ(FeedAll("[2 q"), Step::Complete);    // with an intermediate byte
+  EXPECT_EQ(FeedAll("[?1;2c"), Step::Complete);
+  EXPECT_EQ(FeedAll("Ox"), Step::Complete);
+  EXPECT_EQ(FeedAll("[[E"), Step::Complete);
+  // A mouse report: button, column and row as bytes of their own.
+  EXPECT_EQ(FeedAll("[M 1!"), Step::Complete);
+  EXPECT_EQ(FeedAll("[M\xff\xff"), Step::More);
+  EXPECT_EQ(FeedAll("[1"), Step::More);
+}
+
+TEST(EscapeSequence, EscFollowedByAnythingElseIsNoSequence) {
+  using Step = EscapeSequence::Step;
+  // Alt+x and Esc Esc: the Esc stands, the next byte is a key of its own.
+  EXPECT_EQ(FeedAll("x"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("\033"), Step::NotASequence);
+  // A control byte cannot be part of a sequence.
+  EXPECT_EQ(FeedAll("[1\r"), Step::NotASequence);
+  EXPECT_EQ(FeedAll("[1 2"), Step::NotASequence);
+}
 
 TEST(DecodeKey, UnknownSequencesAreDroppedWholeAndTypingGoesOn) {
   // Shift+F5 between two typed digits, and the Linux console's F1.

@@ -1,4 +1,4 @@
-#include "terminal/terminal_terminfo.h"
+#include "terminal/output.h"
 
 #include <curses.h>
 #include <term.h>
@@ -57,22 +57,6 @@ void KeepNormalScreen() {
   exit_ca_mode = nullptr;
 }
 
-void ReadEightBitBytes() {
-  char* const metaOn = meta_on;
-  meta_on = nullptr;
-  meta(stdscr, TRUE);
-  meta_on = metaOn;
-}
-
-void SetKeyInputModes() {
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  ReadEightBitBytes();
-  nodelay(stdscr, TRUE);
-}
-
 void RefreshWithNoRowBlanked() {
   // Where the terminal keeps lines below its screen or scrolls without
   // erasing, ncurses' scrolling clears with this capability too.
@@ -105,6 +89,21 @@ void SendCursorAddress(int row, int column) {
 
 bool HasLinuxCursorSizes() {
   return Present(cursor_normal) && std::strstr(cursor_normal, "\033[?0c") != nullptr;
+}
+
+std::string VisibleText(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string shown;
+  for (const unsigned char c : text) {
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (c >= ' ' && c < 0x7f) {
+      shown += char(c);
+    } else {
+      shown += {'\\', 'x', Hex[c >> 4], Hex[c & 0xf]};
+    }
+  }
+  return shown;
 }
 
 }  // namespace numbra

@@ -1,8 +1,11 @@
-// A control sequence or string that ncurses did not know, read on after its
-// introducer so that it can be dropped whole: left as it is, its bytes would
-// reach the game as Esc and typed characters (the digits of ESC [ 1 5 ; 2 ~
-// would even choose a game at the menu, a title string ending in "0" would
-// end the program there).
+// Stage one of the key reading: the codes getch() delivers become key texts,
+// one code at a time. Control sequences and strings ncurses did not know, and
+// characters beyond ASCII, are read on after their introducer and dropped
+// whole: left as they are, their bytes would reach the game as Esc and typed
+// characters (the digits of ESC [ 1 5 ; 2 ~ would even choose a game at the
+// menu, a title string ending in "0" would end the program there). Kept apart
+// from curses, so that any stream of codes decodes the same way and the fuzz
+// targets can drive it.
 //
 // Recognised after an Esc: CSI (ESC [ parameters intermediates final), SS3
 // with or without parameters (ESC O x, ESC O 1 ; 5 P), the Linux console's
@@ -16,9 +19,29 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "terminal/key_tables.h"
 
 namespace numbra {
 
+// Where the decoding reads its codes: getch() on the terminal.
+class KeyCodes {
+ public:
+  // What a read gives when no code came in time (getch()'s ERR).
+  static constexpr int None = -1;
+  // How long a read waits: not at all, for the rest of a sequence (the
+  // escape delay), or for the next byte of a control string (a second).
+  enum class Wait { Now, EscapeDelay, StringGap };
+
+  virtual ~KeyCodes() = default;
+  // The next code, or None if nothing came within the wait.
+  virtual int Read(Wait wait) = 0;
+  // Puts a code back, to be read next (ungetch()).
+  virtual void PutBack(int code) = 0;
+};
+
+// One sequence or control string being read, a code at a time.
 class EscapeSequence {
  public:
   enum class Step { More, Complete, NotASequence };
@@ -61,5 +84,10 @@ class EscapeSequence {
   int bytesLeft_ = 0;
   int stringLength_ = 0;
 };
+
+// The key text of a code just read, or nothing: for a code that gives no key
+// of the game's, and for an Esc or a byte beyond ASCII that began a sequence
+// ncurses did not know, which is then read from the codes and dropped.
+std::optional<std::string> DecodeKey(int code, KeyCodes& codes, const KeyTable& table);
 
 }  // namespace numbra

@@ -8,19 +8,24 @@
 // a continue redraws everything; a signal that ends the program, a hang-up or
 // the end of input end the game by ProgramEnd, after which RunInTerminal
 // gives the terminal back (unless it is gone) and ends by that signal.
+//
+// RunInTerminal is the whole life of the terminal: it checks there is one the
+// game can use, starts the end guard and the signal watch, opens the
+// platform, runs the program on it and gives the terminal back in order
+// however the program ends.
 #pragma once
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "console/platform.h"
 #include "console/screen.h"
-#include "terminal/terminal_key_codes.h"
-#include "terminal/terminal_keys.h"
-#include "terminal/terminal_signals.h"
-#include "terminal/terminal_typed_ahead.h"
+#include "terminal/curses_input.h"
+#include "terminal/key_tables.h"
+#include "terminal/signals.h"
 
 namespace numbra {
 
@@ -117,5 +122,10 @@ class TerminalPlatform : public Platform {
   const char* resetShape_ = nullptr;
   bool linuxCursorSizes_ = false;
 };
+
+// Sets the terminal up, runs the program on it and restores the terminal.
+// Returns the exit status; 2 with one line on stderr when there is no usable
+// terminal.
+int RunInTerminal(const std::function<int(Platform&)>& run);
 
 }  // namespace numbra
