@@ -113,9 +113,7 @@ std::size_t Ss3End(const std::string& burst, std::size_t i) {
 
 // After a control string's introducer: the body, then BEL, ST or ESC \.
 std::size_t StringEnd(const std::string& burst, std::size_t i) {
-  const std::size_t bodyStart = i;
   for (; i < burst.size(); ++i) {
-    if (i - bodyStart + 1 >= EscapeSequence::LongestString) return NoSequence;
     const unsigned char c = burst[i];
     if (c == 0x07 || c == 0x9c) return i + 1;
     if (c == 0x1b && i + 1 < burst.size() && burst[i + 1] == '\\') return i + 2;

@@ -67,6 +67,9 @@ int CursesKeyCodes::Read(Wait wait) {
                      : wait == Wait::EscapeDelay ? get_escdelay()
                                                  : stringGapMs_;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(waitMs);
+  // A string's bytes may keep coming without a pause for as long as the
+  // sender likes; the end must not wait for them.
+  if (wait == Wait::StringGap && signals_ != nullptr && signals_->EndSignal() != 0) return None;
   timeout(0);
   for (;;) {
     // ncurses may hold codes already (put back, or the rest of a sequence it

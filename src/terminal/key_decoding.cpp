@@ -127,7 +127,6 @@ EscapeSequence::Step EscapeSequence::Feed(int byte) {
 }
 
 EscapeSequence::Step EscapeSequence::FeedString(int byte) {
-  if (++stringLength_ >= LongestString) return Step::Complete;
   if (state_ == State::StringEscape) {
     if (byte == '\\') return Step::Complete;
     // Any other byte after an Esc is still the string's: only ST ends it.

@@ -45,8 +45,6 @@ class KeyCodes {
 class EscapeSequence {
  public:
   enum class Step { More, Complete, NotASequence };
-  // A string is dropped once its body holds this many bytes, ended or not.
-  static constexpr int LongestString = 4096;
 
   // The sequence an Esc opens; fed the bytes after the Esc.
   EscapeSequence() = default;
@@ -59,7 +57,10 @@ class EscapeSequence {
   // bytes ncurses may take for keys of their own (DEL for Backspace).
   Step Feed(int byte);
   // True while a control string is being read: its bytes may come slowly (a
-  // terminal's reply, a paste), so the wait for the next one is longer.
+  // terminal's reply, a paste), so the wait for the next one is longer. A
+  // string has no length bound: a clipboard reply may run to megabytes, and
+  // any bound would type the rest of it as keys. Its bytes are counted
+  // nowhere and kept nowhere; a pause of the string gap ends it.
   bool InString() const { return state_ == State::String || state_ == State::StringEscape; }
 
  private:
@@ -82,7 +83,6 @@ class EscapeSequence {
   State state_ = State::Start;
   // Bytes still to come of a mouse report or a UTF-8 character.
   int bytesLeft_ = 0;
-  int stringLength_ = 0;
 };
 
 // The key text of a code just read, or nothing: for a code that gives no key

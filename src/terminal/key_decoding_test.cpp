@@ -148,11 +148,17 @@ TEST(DecodeKey, AUtf8CharacterCutShortLeavesTheNextKey) {
   EXPECT_EQ(Decoded({0xc3, '0', 0xe2, 0x80, '5'}), (Keys{"0", "5"}));
 }
 
-TEST(DecodeKey, AStringTooLongIsDroppedAtItsBoundAndTypingGoesOn) {
-  std::vector<int> codes = {27, ']'};
-  codes.insert(codes.end(), EscapeSequence::LongestString, '0');
-  codes.push_back('7');
-  EXPECT_EQ(Decoded(codes), (Keys{"7"}));
+TEST(DecodeKey, AStringOfAnyLengthIsDroppedWholeAndTypingGoesOn) {
+  // A clipboard reply (OSC 52) far longer than a page of memory, ended by
+  // ST; then the same body cut off by a pause instead.
+  for (const int end : {27, Gap}) {
+    std::vector<int> codes = {27, ']', '5', '2', ';', 'c', ';'};
+    codes.insert(codes.end(), 100000, '0');
+    codes.push_back(end);
+    if (end == 27) codes.push_back('\\');
+    codes.push_back('7');
+    EXPECT_EQ(Decoded(codes), (Keys{"7"}));
+  }
   EXPECT_EQ(Decoded({27, ']', Gap, '7'}), (Keys{"7"}));
 }
 

@@ -168,6 +168,9 @@ std::optional<std::string> TerminalPlatform::ReadKey(bool keyboardReady) {
   // input) is there.
   bool waiting = keyboardReady && !held_.Maybe();
   for (;;) {
+    // A signal that ends the game comes before any more typing: a read may
+    // have just given up on a string that kept coming (see CursesKeyCodes).
+    if (const int signal = signals_.EndSignal()) EndBySignal(signal);
     if (!taken_.empty()) {
       std::string key = std::move(taken_.front());
       taken_.pop_front();
