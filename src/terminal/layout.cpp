@@ -8,6 +8,13 @@ bool FitsGame(int rows, int columns) {
   return rows >= Screen::Rows && columns >= Screen::Columns;
 }
 
+TerminalSize SizeToPlayIn(int reportedRows, int reportedColumns) {
+  const auto side = [](int reported, int game) {
+    return reported <= 0 ? game : std::min(reported, LongestSide);
+  };
+  return {side(reportedRows, Screen::Rows), side(reportedColumns, Screen::Columns)};
+}
+
 std::string HowToGoOn(int rows, int columns) {
   const bool narrow = columns < Screen::Columns;
   const bool low = rows < Screen::Rows;

@@ -12,6 +12,21 @@ TEST(TerminalLayout, TheGameNeedsEightyByTwentyFive) {
   EXPECT_FALSE(FitsGame(25, 79));
 }
 
+TEST(TerminalLayout, PlaysInTheReportedSizeCutToTheLongestSide) {
+  EXPECT_EQ(SizeToPlayIn(25, 80), (TerminalSize{25, 80}));
+  EXPECT_EQ(SizeToPlayIn(20, 60), (TerminalSize{20, 60}));
+  EXPECT_EQ(SizeToPlayIn(255, 255), (TerminalSize{255, 255}));
+  EXPECT_EQ(SizeToPlayIn(32768, 80), (TerminalSize{255, 80}));
+  EXPECT_EQ(SizeToPlayIn(25, 32768), (TerminalSize{25, 255}));
+  EXPECT_EQ(SizeToPlayIn(65535, 65535), (TerminalSize{255, 255}));
+}
+
+TEST(TerminalLayout, ASideNotKnownIsTheGames) {
+  EXPECT_EQ(SizeToPlayIn(0, 0), (TerminalSize{25, 80}));
+  EXPECT_EQ(SizeToPlayIn(0, 100), (TerminalSize{25, 100}));
+  EXPECT_EQ(SizeToPlayIn(30, 0), (TerminalSize{30, 80}));
+}
+
 TEST(TerminalLayout, SizeNoticeIsCentredAndGivesBothSizesAndHowToGoOn) {
   const std::vector<NoticeLine> notice = SizeNotice(20, 60);
   ASSERT_EQ(notice.size(), 3u);

@@ -41,12 +41,27 @@ int RefuseToStart(const std::string& why) {
   return NoTerminalStatus;
 }
 
+// What the terminal says its size is, as the game plays in it.
+TerminalSize SizeOfTerminal() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return SizeToPlayIn(0, 0);
+  return SizeToPlayIn(size.ws_row, size.ws_col);
+}
+
 }  // namespace
 
 bool TerminalPlatform::Open() {
+  // ncurses is told the size rather than asking for it: on its own it would
+  // take the window's whole size however large, let LINES and COLUMNS
+  // override it, and fall back on terminfo's 80x24 for a size not known.
+  // Without the environment it takes terminfo's lines and columns, which
+  // resizeterm() sets, so a refresh after a stop finds nothing changed.
+  use_env(FALSE);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) return false;
   open_ = true;
+  const TerminalSize size = SizeOfTerminal();
+  resizeterm(size.rows, size.columns);
   set_escdelay(EscapeDelayFrom(std::getenv("ESCDELAY")));
   KeepNormalScreen();
   SetKeyInputModes();
@@ -360,10 +375,8 @@ void TerminalPlatform::ResumeAfterStop() {
 }
 
 void TerminalPlatform::AdoptTerminalSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  const TerminalSize size = SizeOfTerminal();
+  resizeterm(size.rows, size.columns);
   erase();
   noticeShown_ = false;
   clearok(curscr, TRUE);
