@@ -118,16 +118,27 @@ case_very_long_term_is_an_unknown_terminal_type() {
   wait_for_text "numbra: unknown terminal type 'xxxx"
 }
 
-case_too_few_file_descriptors_give_one_line_and_status_2() {
+# too_few_file_descriptors N LINE: under ulimit -n N the game refuses to start
+# with LINE, which names the real cause, whichever step of the set-up ran
+# out: the signal pipe or ncurses' lookup of the terminal type. (Fewer than
+# four leave the program's loader none for its libraries.)
+too_few_file_descriptors() {
   local real=$NUMBRA wrapper
   wrapper=$(mktemp "${TMPDIR:-/tmp}/numbra-ulimit.XXXXXX")
-  printf '#!/bin/bash\nulimit -n 4\nexec %q\n' "$real" >"$wrapper"
+  printf '#!/bin/bash\nulimit -n %d\nexec %q\n' "$1" "$real" >"$wrapper"
   chmod +x "$wrapper"
   NUMBRA=$wrapper
   start_game
   wait_for_exit
   rm -f "$wrapper"
-  expect_refused_with 'numbra: cannot make the signal pipe: Too many open files'
+  expect_refused_with "$2"
+}
+
+case_four_file_descriptors_give_one_line_and_status_2() {
+  too_few_file_descriptors 4 'numbra: cannot make the signal pipe: Too many open files'
+}
+case_five_file_descriptors_give_one_line_and_status_2() {
+  too_few_file_descriptors 5 'numbra: cannot set up the terminal: Too many open files'
 }
 
 # "0" and a command line pasted at the menu: the game ends, and the rest of

@@ -1,8 +1,11 @@
 #include "terminal/output.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <term.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +42,15 @@ std::string TerminalTypeProblem() {
   del_curterm(cur_term);
   if (!addressable) return std::string("terminal type '") + type + "' cannot place the cursor";
   return "";
+}
+
+std::string DescriptorShortage() {
+  const int spare = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (spare >= 0) {
+    close(spare);
+    return "";
+  }
+  return errno == EMFILE || errno == ENFILE ? std::strerror(errno) : "";
 }
 
 void KeepNormalScreen() {

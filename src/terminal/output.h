@@ -14,6 +14,11 @@ namespace numbra {
 // Looks the entry up only; the terminal is not touched.
 std::string TerminalTypeProblem();
 
+// Why no file can be opened right now (every descriptor the process may
+// have is taken), else empty. ncurses does not say it: a terminfo lookup
+// that found no descriptor for its file fails as one that found no file.
+std::string DescriptorShortage();
+
 // Keeps the game on the terminal's normal screen instead of the alternate
 // one, so what the game last showed stays visible after it ends.
 void KeepNormalScreen();

@@ -429,9 +429,13 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
   TerminalPlatform terminal(signals);
   errno = 0;
   if (!terminal.Open()) {
-    // newterm() leaves the terminal as it found it when it fails.
-    return RefuseToStart(std::string("cannot set up the terminal") +
-                         (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+    // newterm() leaves the terminal as it found it when it fails, and errno
+    // as the last of its steps left it, which need not be the one that
+    // failed: a lookup short of descriptors ends on "No such file".
+    const int error = errno;
+    std::string why = DescriptorShortage();
+    if (why.empty() && error != 0) why = std::strerror(error);
+    return RefuseToStart("cannot set up the terminal" + (why.empty() ? "" : ": " + why));
   }
   int status = 0;
   try {
