@@ -80,6 +80,13 @@ case_sigtstp_to_a_session_leader_changes_nothing() {
   pty_harness orphan || fail "the stop changed the terminal"
 }
 
+# Once the game ends, the keyboard's signal keys cannot change how: typed
+# right behind the key that ends it, they arrive as signals once the
+# terminal's own modes are back.
+case_signal_keys_typed_as_the_game_ends_change_nothing() {
+  pty_harness burst || fail "a game ended by a key ended otherwise"
+}
+
 # A lone ESC [ under an escape delay of 100 s: SIGTERM still ends the game
 # at once.
 case_escdelay_cannot_hold_off_a_signal() {

@@ -9,6 +9,11 @@
                                     modes never changed, the game still playing;
                                     Ctrl+Z stays a key and changes no mode
 
+    pty-harness.py NUMBRA burst     a burst of Ctrl+\\ and Ctrl+C typed at the
+                                    break, from the key that ends the game
+                                    on: it must end with status 0, 20 times
+                                    out of 20
+
 The game runs as the leader of a new session on the terminal's slave side;
 this script holds the master side, so it sees every byte the game writes
 and can stop reading at will. It prints what it measured and exits 0 when
@@ -140,5 +145,42 @@ def orphan(numbra):
     return 0 if not written and changes == 0 else 1
 
 
+def end_in_a_burst(numbra):
+    """The exit status of a game ended at the break by a key that a burst of
+    the keyboard's signal keys follows."""
+    game, master, slave, _ = start(numbra)
+    to_name_prompt(master)
+    os.write(master, b"\x03")
+    read_until(master, b"Hit any key to return to system")
+    os.set_blocking(master, False)
+    # The key, then the signal keys as fast as the terminal takes them, so
+    # that some arrive in each moment of the end.
+    burst = b"z" + b"\x1c\x03"
+    deadline = time.monotonic() + 5
+    writes = 0
+    while game.poll() is None and time.monotonic() < deadline:
+        try:
+            os.write(master, burst)
+        except (BlockingIOError, OSError):
+            pass
+        burst = b"\x1c\x03"
+        writes += 1
+        if writes % 64 == 0:
+            drain(master, 0)
+    if game.poll() is None:
+        game.kill()
+    game.wait()
+    os.close(master)
+    os.close(slave)
+    return game.returncode
+
+
+def burst(numbra):
+    statuses = [end_in_a_burst(numbra) for _ in range(20)]
+    print(f"exit statuses of 20 games ended at the break in a burst of Ctrl+\\ and Ctrl+C: "
+          f"{statuses}")
+    return 0 if statuses == [0] * 20 else 1
+
+
 if __name__ == "__main__":
-    sys.exit({"stalled": stalled, "orphan": orphan}[sys.argv[2]](sys.argv[1]))
+    sys.exit({"stalled": stalled, "orphan": orphan, "burst": burst}[sys.argv[2]](sys.argv[1]))

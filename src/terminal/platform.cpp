@@ -443,9 +443,11 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
   } catch (const ProgramEnd& end) {
     status = end.status;
   } catch (...) {
+    signals.HoldKeyboardSignals();
     terminal.Close();
     throw;
   }
+  signals.HoldKeyboardSignals();
   guard.BeginEnd(status);
   terminal.Close();
   // A signal that ended the game, or one that came while it was ending (a

@@ -139,6 +139,13 @@ bool SignalWatch::TakeResize() {
   return Take(SIGWINCH);
 }
 
+void SignalWatch::HoldKeyboardSignals() {
+  sigset_t keyboard;
+  sigemptyset(&keyboard);
+  for (int signal : {SIGINT, SIGQUIT, SIGTSTP}) sigaddset(&keyboard, signal);
+  sigprocmask(SIG_BLOCK, &keyboard, nullptr);
+}
+
 void SignalWatch::StopProcess() {
   struct sigaction ours {};
   sigaction(SIGTSTP, nullptr, &ours);

@@ -38,6 +38,12 @@ class SignalWatch {
   bool TakeContinue();
   bool TakeResize();
 
+  // From the end on, the keyboard's signals (SIGINT, SIGQUIT, SIGTSTP) wait,
+  // blocked, for a process that will be gone: a Ctrl+C or Ctrl+\ typed as
+  // the game ends arrives as a signal once the terminal's own modes are
+  // back, and must not change how it ends.
+  void HoldKeyboardSignals();
+
   // Stops the process as the default SIGTSTP would; returns once continued.
   void StopProcess();
   // Puts every caught signal back as it was, then ends the process by the
