@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/keys.h"
 #include "console/program_end.h"
@@ -41,27 +42,28 @@ int RefuseToStart(const std::string& why) {
   return NoTerminalStatus;
 }
 
-// What the terminal says its size is, as the game plays in it.
-TerminalSize SizeOfTerminal() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return SizeToPlayIn(0, 0);
-  return SizeToPlayIn(size.ws_row, size.ws_col);
+// What the terminal says its size is, as the game plays in it; ncurses is
+// told it through LINES and COLUMNS, which it lets override the terminal's
+// own word whenever it works the size out: at the start, and again after
+// each stop. Left to itself it would take a window's whole size however
+// large, a stale LINES or COLUMNS from another window, and terminfo's 80x24
+// for a size not known.
+TerminalSize AdoptSizeOfTerminal() {
+  winsize reported{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &reported) != 0) reported = {};
+  const TerminalSize size = SizeToPlayIn(reported.ws_row, reported.ws_col);
+  setenv("LINES", std::to_string(size.rows).c_str(), 1);
+  setenv("COLUMNS", std::to_string(size.columns).c_str(), 1);
+  return size;
 }
 
 }  // namespace
 
 bool TerminalPlatform::Open() {
-  // ncurses is told the size rather than asking for it: on its own it would
-  // take the window's whole size however large, let LINES and COLUMNS
-  // override it, and fall back on terminfo's 80x24 for a size not known.
-  // Without the environment it takes terminfo's lines and columns, which
-  // resizeterm() sets, so a refresh after a stop finds nothing changed.
-  use_env(FALSE);
+  AdoptSizeOfTerminal();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) return false;
   open_ = true;
-  const TerminalSize size = SizeOfTerminal();
-  resizeterm(size.rows, size.columns);
   set_escdelay(EscapeDelayFrom(std::getenv("ESCDELAY")));
   KeepNormalScreen();
   SetKeyInputModes();
@@ -375,7 +377,7 @@ void TerminalPlatform::ResumeAfterStop() {
 }
 
 void TerminalPlatform::AdoptTerminalSize() {
-  const TerminalSize size = SizeOfTerminal();
+  const TerminalSize size = AdoptSizeOfTerminal();
   resizeterm(size.rows, size.columns);
   erase();
   noticeShown_ = false;
