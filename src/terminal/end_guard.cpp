@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "terminal/signals.h"
+
 namespace numbra {
 namespace {
 
@@ -41,9 +43,14 @@ timespec Deadline(int ms) {
 
 // The orderly end has hung: end without it.
 [[noreturn]] void EndNow() {
-  tcflush(STDIN_FILENO, TCIFLUSH);
-  // TCSANOW: waiting for the output to drain is what hung.
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  // A terminal the shell has taken back (the game stopped, or sent to the
+  // background) is the shell's now, in its modes: touching it would only
+  // stop the process.
+  if (SignalWatch::InForeground()) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    // TCSANOW: waiting for the output to drain is what hung.
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  }
   if (const int signal = endSignal.load()) {
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;

@@ -90,7 +90,10 @@ bool TerminalPlatform::Open() {
 void TerminalPlatform::Close() {
   if (!open_) return;
   open_ = false;
-  if (terminalLost_) return;
+  // A terminal that is gone, or that the shell has (the game stopped, or in
+  // the background), is not the game's to give back: touching it would stop
+  // the process instead of ending it.
+  if (terminalLost_ || terminalGivenBack_ || !SignalWatch::InForeground()) return;
   // What is still queued was typed for the game: it must neither run in the
   // shell afterwards nor, a Ctrl+C among it, become a signal once the
   // terminal's own modes are back.
@@ -359,6 +362,7 @@ void TerminalPlatform::Suspend() {
   // while it is stopped.
   TakeWaitingKeys();
   LeaveTerminal();
+  terminalGivenBack_ = true;
   signals_.StopProcess();
   // Continued: this SIGCONT is the end of our own stop. A hang-up while
   // stopped also continues the process; then there is nothing to redraw.
@@ -368,6 +372,14 @@ void TerminalPlatform::Suspend() {
 }
 
 void TerminalPlatform::ResumeAfterStop() {
+  // Continued in the background (the shell's bg), the game waits, stopped
+  // again, until it has the terminal; an end that comes meanwhile leaves the
+  // terminal to the shell, whose it is then.
+  if (!signals_.WaitForForeground()) {
+    terminalGivenBack_ = true;
+    EndBySignal(signals_.EndSignal());
+  }
+  terminalGivenBack_ = false;
   // Whoever had the terminal meanwhile may have changed its modes and its
   // screen: set the modes again and redraw everything.
   reset_prog_mode();
@@ -417,6 +429,13 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
   if (const std::string problem = TerminalTypeProblem(); !problem.empty()) {
     return RefuseToStart(problem);
   }
+  // Caught before ncurses starts, so it leaves these signals to us.
+  SignalWatch signals;
+  if (const std::string problem = signals.Start(); !problem.empty()) return RefuseToStart(problem);
+  // Started in the background (with &), the game waits, as any program that
+  // takes the terminal does, until the shell hands it over; the modes to
+  // give back are the shell's as they are then.
+  if (!signals.WaitForForeground()) signals.DieBy(signals.EndSignal());
   termios shellModes{};
   if (tcgetattr(STDIN_FILENO, &shellModes) != 0) {
     return RefuseToStart(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
@@ -425,9 +444,6 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
   if (const std::string problem = guard.Start(shellModes); !problem.empty()) {
     return RefuseToStart(problem);
   }
-  // Caught before ncurses starts, so it leaves these signals to us.
-  SignalWatch signals;
-  if (const std::string problem = signals.Start(); !problem.empty()) return RefuseToStart(problem);
   TerminalPlatform terminal(signals);
   errno = 0;
   if (!terminal.Open()) {

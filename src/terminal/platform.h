@@ -109,6 +109,8 @@ class TerminalPlatform : public Platform {
   // Once the game is ending from here nothing more is drawn or read.
   bool ending_ = false;
   bool terminalLost_ = false;
+  // The terminal is in the shell's modes and hands, given back for a stop.
+  bool terminalGivenBack_ = false;
   int endSignal_ = 0;
 
   Screen model_;

@@ -139,6 +139,21 @@ bool SignalWatch::TakeResize() {
   return Take(SIGWINCH);
 }
 
+bool SignalWatch::InForeground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground < 0 || foreground == getpgrp();
+}
+
+bool SignalWatch::WaitForForeground() {
+  while (!InForeground() && EndSignal() == 0) {
+    TakeContinue();
+    raise(SIGTTOU);
+    // Not stopped: nothing will hand the terminal over.
+    if (!TakeContinue()) break;
+  }
+  return EndSignal() == 0;
+}
+
 void SignalWatch::HoldKeyboardSignals() {
   sigset_t keyboard;
   sigemptyset(&keyboard);

@@ -46,6 +46,20 @@ class SignalWatch {
 
   // Stops the process as the default SIGTSTP would; returns once continued.
   void StopProcess();
+
+  // Whether the game's process group is the terminal's foreground group.
+  // The terminal is that group's alone: any other that touches it (a mode
+  // change, a flush, any output) is stopped by SIGTTOU. True where the
+  // terminal is not the controlling terminal, whose job control cannot stop
+  // the game.
+  static bool InForeground();
+  // Waits, stopped as a job that wants the terminal (SIGTTOU), until the
+  // game's group is in the foreground, as after the shell's bg or a start
+  // with &. False if a signal that ends the game came meanwhile: the
+  // terminal is then the shell's, not to be touched again. Where nothing can
+  // stop the game (SIGTTOU ignored, an orphaned group) it does not wait; the
+  // kernel then lets the terminal be touched, or refuses with an error.
+  bool WaitForForeground();
   // Puts every caught signal back as it was, then ends the process by the
   // given signal with its default action, so the parent sees that signal.
   [[noreturn]] void DieBy(int signal);
