@@ -76,6 +76,13 @@ case_sigterm_while_the_terminal_stops_reading() {
   pty_harness stalled || fail "the game did not end in time, by SIGTERM, with its modes given back"
 }
 
+# The same forced end leaves the terminal usable once it reads again: the
+# cursor shown, the keypad numeric, whatever of the game's output it never
+# took.
+case_a_forced_end_gives_the_cursor_and_keypad_back() {
+  pty_harness given-back || fail "the terminal was not given back"
+}
+
 case_sigtstp_to_a_session_leader_changes_nothing() {
   pty_harness orphan || fail "the stop changed the terminal"
 }

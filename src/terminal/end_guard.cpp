@@ -1,5 +1,6 @@
 #include "terminal/end_guard.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
@@ -24,6 +25,14 @@ std::atomic<bool> done{false};
 std::atomic<bool> running{false};
 termios modes;
 pthread_t guard;
+// Set before the end begins, read by the guard only after: the semaphore
+// orders the two.
+std::string terminalReset;
+std::string terminalPath;
+
+// How long the helper waits for a stalled terminal to take what gives it
+// back.
+constexpr unsigned HelperSeconds = 60;
 
 bool EndBegun() {
   return endSignal.load() != 0 || endStatus.load() >= 0;
@@ -41,6 +50,53 @@ timespec Deadline(int ms) {
   return at;
 }
 
+// Writes what is left for the terminal from a process of its own, which
+// waits for the terminal to read again, but not for ever, while the game ends
+// at once. Only async-signal-safe calls: the game has other threads.
+void HandOverToHelper(int terminal, std::string_view left) {
+  if (fork() != 0) return;
+  sigset_t none;
+  sigemptyset(&none);
+  for (int signal : {SIGALRM, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE}) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
+  }
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
+  alarm(HelperSeconds);
+  fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) & ~O_NONBLOCK);
+  while (!left.empty()) {
+    const ssize_t written = write(terminal, left.data(), left.size());
+    if (written <= 0) _exit(1);
+    left.remove_prefix(static_cast<std::size_t>(written));
+  }
+  _exit(0);
+}
+
+// The output the terminal never took ends anywhere, perhaps inside a control
+// sequence. What the kernel still holds of it goes, and the terminal gets
+// what ends such a sequence and then its cursor, its keypad and plain text
+// back, in a write that does not wait; what it cannot take yet is handed to
+// a helper that waits for it. The game's own writes go nowhere from now on,
+// so that the one that hung cannot come between.
+void GiveTerminalBack() {
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere >= 0) {
+    dup2(nowhere, STDOUT_FILENO);
+    close(nowhere);
+  }
+  if (terminalPath.empty()) return;
+  // A file description of its own, so that O_NONBLOCK is never the shell's.
+  const int terminal = open(terminalPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (terminal < 0) return;
+  tcflush(terminal, TCOFLUSH);
+  std::string_view left = terminalReset;
+  const ssize_t written = write(terminal, left.data(), left.size());
+  if (written > 0) left.remove_prefix(static_cast<std::size_t>(written));
+  if (!left.empty()) HandOverToHelper(terminal, left);
+  close(terminal);
+}
+
 // The orderly end has hung: end without it.
 [[noreturn]] void EndNow() {
   // A terminal the shell has taken back (the game stopped, or sent to the
@@ -48,6 +104,7 @@ timespec Deadline(int ms) {
   // stop the process.
   if (SignalWatch::InForeground()) {
     tcflush(STDIN_FILENO, TCIFLUSH);
+    GiveTerminalBack();
     // TCSANOW: waiting for the output to drain is what hung.
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   }
@@ -90,6 +147,8 @@ EndGuard::~EndGuard() {
 
 std::string EndGuard::Start(const termios& shellModes) {
   modes = shellModes;
+  char path[256];
+  if (ttyname_r(STDOUT_FILENO, path, sizeof path) == 0) terminalPath = path;
   if (sem_init(&wake, 0, 0) != 0)
     return std::string("cannot make a semaphore: ") + std::strerror(errno);
   // Every signal is the main thread's; the guard only waits.
@@ -105,6 +164,10 @@ std::string EndGuard::Start(const termios& shellModes) {
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return problem;
+}
+
+void EndGuard::SetTerminalReset(std::string_view sequence) {
+  terminalReset = sequence;
 }
 
 void EndGuard::BeginEnd(int status) {

@@ -5,16 +5,20 @@
 // waits for its output to drain: the game would be stuck in a write, deaf to
 // the signal that asked it to end. So once the end has begun (a signal that
 // ends the game, or the game ending on its own) a thread of its own waits a
-// short while; if the process is still there then, it puts the terminal's
-// modes back without waiting for any output, throws away what was typed and
-// ends the process as the orderly end would have. The terminal itself is
-// never made non-blocking: the shell shares its file description, and the
-// flag would outlive the game.
+// short while; if the process is still there then, it throws away the output
+// the terminal has not taken and what was typed, writes once, without
+// waiting, what gives the terminal back its cursor and keypad, puts the
+// terminal's modes back without waiting for any output and ends the process
+// as the orderly end would have. The last screen is lost then. The terminal
+// itself is never made non-blocking: the shell shares its file description,
+// and the flag would outlive the game; that one write goes through a file
+// description of its own.
 #pragma once
 
 #include <termios.h>
 
 #include <string>
+#include <string_view>
 
 namespace numbra {
 
@@ -31,6 +35,9 @@ class EndGuard {
   // Starts the guard with the terminal modes to put back; empty if it runs,
   // else what failed and why.
   std::string Start(const termios& shellModes);
+  // What a forced end writes to give the terminal back (see
+  // TerminalResetSequence); nothing until this is called.
+  void SetTerminalReset(std::string_view sequence);
   // The game ends with this status from now on.
   void BeginEnd(int status);
   // The orderly end is done: nothing more to guard.

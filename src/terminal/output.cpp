@@ -88,6 +88,22 @@ const char* StringCapability(const char* name) {
   return Present(value) ? value : nullptr;
 }
 
+std::string TerminalResetSequence() {
+  static std::string collected;
+  collected = "\x18";
+  const auto collect = [](int c) {
+    collected += static_cast<char>(c);
+    return c;
+  };
+  for (const char* name : {"sgr0", "cnorm", "Se", "rmkx"}) {
+    if (const char* sequence = StringCapability(name)) tputs(sequence, 1, collect);
+  }
+  if (HasLinuxCursorSizes()) collected += LinuxDefaultCursorSize;
+  collected += NumericKeypad;
+  collected += "\r\n";
+  return collected;
+}
+
 void SendSequence(const char* sequence) {
   if (!Present(sequence)) return;
   putp(sequence);

@@ -39,9 +39,20 @@ const char* StringCapability(const char* name);
 void SendSequence(const char* sequence);
 void SendCursorAddress(int row, int column);
 
+// What gives a terminal back from any state the game may have left it in,
+// part of the way through a control sequence included: CAN, which ends one,
+// then attributes off, the cursor visible and of its normal shape or size,
+// the keypad numeric, and a line end. Made from terminfo up front, for an end
+// that cannot ask it.
+std::string TerminalResetSequence();
+
 // The Linux console sizes its cursor with \E[?Nc instead of DECSCUSR; its
-// normal-cursor sequence is how to tell.
+// normal-cursor sequence is how to tell. Its sizes: underline, lower half,
+// and its default.
 bool HasLinuxCursorSizes();
+inline constexpr const char* LinuxUnderlineCursor = "\033[?2c";
+inline constexpr const char* LinuxLowerHalfCursor = "\033[?4c";
+inline constexpr const char* LinuxDefaultCursorSize = "\033[?0c";
 
 // Application keypad mode on (DECKPAM) and off (DECKPNM), in which the keypad
 // sends the sequences of KeypadKeys (key_tables.h): terminfo's smkx and rmkx

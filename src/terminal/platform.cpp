@@ -27,10 +27,6 @@ namespace {
 // DECSCUSR cursor shapes: blinking underline and blinking block.
 constexpr int UnderlineShape = 3;
 constexpr int BlockShape = 1;
-// The Linux console's cursor sizes: underline and lower half.
-constexpr const char* LinuxUnderline = "\033[?2c";
-constexpr const char* LinuxLowerHalf = "\033[?4c";
-constexpr const char* LinuxDefaultSize = "\033[?0c";
 
 // What poll() reports for a keyboard side that has hung up or closed.
 constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
@@ -325,7 +321,7 @@ void TerminalPlatform::SendCursorShape(CursorStyle style) {
     shapeChanged_ = true;
   } else if (linuxCursorSizes_) {
     // Sent after curs_set(), whose sequence resets the size.
-    SendSequence(underline ? LinuxUnderline : LinuxLowerHalf);
+    SendSequence(underline ? LinuxUnderlineCursor : LinuxLowerHalfCursor);
     shapeChanged_ = true;
   }
 }
@@ -335,7 +331,7 @@ void TerminalPlatform::RestoreCursorShape() {
   if (resetShape_ != nullptr) {
     SendSequence(resetShape_);
   } else if (linuxCursorSizes_) {
-    SendSequence(LinuxDefaultSize);
+    SendSequence(LinuxDefaultCursorSize);
   }
   shapeChanged_ = false;
 }
@@ -455,6 +451,7 @@ int RunInTerminal(const std::function<int(Platform&)>& run) {
     if (why.empty() && error != 0) why = std::strerror(error);
     return RefuseToStart("cannot set up the terminal" + (why.empty() ? "" : ": " + why));
   }
+  guard.SetTerminalReset(TerminalResetSequence());
   int status = 0;
   try {
     status = run(terminal);
