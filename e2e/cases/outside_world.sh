@@ -152,6 +152,12 @@ case_four_file_descriptors_give_one_line_and_status_2() {
   too_few_file_descriptors 4 'numbra: cannot make the signal pipe: Too many open files'
 }
 case_five_file_descriptors_give_one_line_and_status_2() {
+  # UBSan's runtime checks a class's type through a pipe of its own, and
+  # without a descriptor for it reports any class as of the wrong type.
+  if ldd "$NUMBRA" | grep -q libubsan; then
+    note "not under UBSan, which needs a descriptor of its own; the normal build checks it"
+    return 0
+  fi
   too_few_file_descriptors 5 'numbra: cannot set up the terminal: Too many open files'
 }
 
