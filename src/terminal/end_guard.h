@@ -6,13 +6,14 @@
 // the signal that asked it to end. So once the end has begun (a signal that
 // ends the game, or the game ending on its own) a thread of its own waits a
 // short while; if the process is still there then, it throws away the output
-// the terminal has not taken and what was typed, writes once, without
-// waiting, what gives the terminal back its cursor and keypad, puts the
-// terminal's modes back without waiting for any output and ends the process
-// as the orderly end would have. The last screen is lost then. The terminal
-// itself is never made non-blocking: the shell shares its file description,
-// and the flag would outlive the game; that one write goes through a file
-// description of its own.
+// the terminal has not taken and what was typed, sends what gives the
+// terminal back its cursor and keypad (without waiting: what the terminal
+// cannot take yet, a helper process waits to write), puts the terminal's
+// modes back without waiting for any output and ends the process as the
+// orderly end would have. The last screen is lost then. The terminal itself
+// is never made non-blocking: the shell shares its file description, and the
+// flag would outlive the game; that write goes through a file description of
+// its own. A game out of the foreground leaves the terminal alone.
 #pragma once
 
 #include <termios.h>
