@@ -64,17 +64,17 @@ case_keys_in_a_burst_behind_an_esc_are_read_at_once() {
   expect_modes_restored
 }
 
-# paste_bytes TEXT: TEXT (printf %b) arrives at the game in one piece, as a
-# terminal's reply would, however long it is.
+# paste_bytes TEXT: TEXT arrives at the game in one piece, as a terminal's
+# reply would, however long it is.
 paste_bytes() {
   local file=$E2E_DIR/paste
-  printf '%b' "$1" >"$file"
+  printf '%s' "$1" >"$file"
   tm load-buffer "$file"
   tm paste-buffer -d -r -t game
 }
 
 # A clipboard reply (OSC 52) of LENGTH bytes of "0", ended by ST.
-clipboard_reply() { printf '\\e]52;c;%s\\e\\\\' "$(head -c "$1" /dev/zero | tr '\0' 0)"; }
+clipboard_reply() { printf '%s' $'\e]52;c;'"$(head -c "$1" /dev/zero | tr '\0' 0)"$'\e\\'; }
 
 # Clipboard replies longer than any bound: at the menu none of their "0"s
 # ends the game, at a prompt none of them lands in the line, and their ST is

@@ -112,6 +112,8 @@ expect_peak_within() {
 }
 
 HUGE_SIZES=("32768 80" "65535 65535" "25 32768")
+# The whole menu, as expected/menu.txt has it, in the top-left 80x25.
+menu_in_the_top_left() { [[ $(steady_screen | head -n 25) == "$(<"$E2E_HERE/expected/menu.txt")" ]]; }
 
 # Huge windows while a line is typed: the game plays on in the top-left
 # corner as in any window larger than 80x25, with the memory of a small one.
@@ -146,7 +148,7 @@ start_in_window_of() {
   set_terminal_size "$1" "$2"
   release_game
   wait_for_menu
-  wait_until "the whole menu" eval '[[ $(steady_screen | head -n 25) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
+  wait_until "the whole menu" menu_in_the_top_left
   wait_for_name_prompt
   keys A B
   wait_for_text "WHAT IS YOUR NAME? AB"
@@ -181,7 +183,7 @@ case_a_terminal_of_no_size_plays_as_80x25() {
   set_terminal_size 0 0
   release_game
   wait_for_menu
-  wait_until "the whole menu" eval '[[ $(steady_screen) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
+  wait_until "the whole menu" menu_in_the_top_left
   keys 0
   wait_for_exit
   expect_status 0
@@ -200,7 +202,7 @@ case_stale_lines_and_columns_are_not_the_size() {
   wait_for_menu
   rm -f "$wrapper"
   tr '\0' '\n' <"/proc/$(game_pid)/environ" | grep -qx COLUMNS=79 || fail "the game was started without COLUMNS=79"
-  wait_until "the whole menu" eval '[[ $(steady_screen) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
+  wait_until "the whole menu" menu_in_the_top_left
   keys 0
   wait_for_exit
   expect_status 0

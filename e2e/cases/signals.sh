@@ -166,6 +166,7 @@ job_command() {
 
 # How often the process has been switched to: it grows while it runs.
 context_switches() { awk '/ctxt_switches:/ { n += $2 } END { print n }' "/proc/$1/status"; }
+switched_to_since() { (($(context_switches "$(game_pid)") > $1)); }
 
 # The game is stopped, waiting for the terminal, and the shell has the
 # terminal in its own modes.
@@ -197,7 +198,7 @@ killed_as_a_job() {
     job_command bg
     # Continued in the background, it runs, then stops again for the
     # terminal.
-    wait_until "the game to run on" eval '(($(context_switches "$(game_pid)") > switches))'
+    wait_until "the game to run on" switched_to_since "$switches"
     wait_until_stopped_for_the_shell
   fi
   gone_within_a_second_of "$(game_pid)" "kill -$signal %1" job_command "kill -$signal %1"
