@@ -12,7 +12,7 @@ inline std::string Shown(std::string_view text) {
   std::string shown;
   for (unsigned char c : text) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
+    (void)std::snprintf(hex, sizeof hex, c >= ' ' && c < 127 ? "%c" : "\\x%02x", c);
     shown += hex;
   }
   return shown;

@@ -68,13 +68,14 @@ void OpenTerminals() {
     terminals.back().table.LearnCurrentTerminal();
   }
   if (terminals.empty()) {
-    std::fprintf(stderr, "terminal bytes: no terminfo entry for xterm, screen, linux or vt100\n");
+    (void)std::fprintf(stderr,
+                       "terminal bytes: no terminfo entry for xterm, screen, linux or vt100\n");
     std::abort();
   }
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& key) {
-  std::fprintf(stderr, "terminal bytes: %s: %s\n", what, Shown(key).c_str());
+  (void)std::fprintf(stderr, "terminal bytes: %s: %s\n", what, Shown(key).c_str());
   std::abort();
 }
 

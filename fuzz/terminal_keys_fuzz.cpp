@@ -40,7 +40,7 @@ constexpr std::uint8_t CursesCodeByte = 0xff;
 constexpr int FirstCursesCode = 256;
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
+  (void)std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
   std::abort();
 }
 
@@ -87,7 +87,7 @@ int FinalByte(Choices& choices) {
 
 // The bytes that turn an Esc before them into a sequence.
 bool ContinuesAnEsc(int code) {
-  for (int opener : {'[', 'O', ']', 'P', '_', '^', 'X'}) {
+  for (const unsigned char opener : {'[', 'O', ']', 'P', '_', '^', 'X'}) {
     if (code == opener) return true;
   }
   return false;

@@ -85,8 +85,8 @@ TEST_P(KeysOfTerminal, DecodeToTheKeyPressed) {
   const std::optional<std::string> text = table.TextFor(code);
   endwin();
   delscreen(screen);
-  std::fclose(output);
-  std::fclose(input);
+  (void)std::fclose(output);
+  (void)std::fclose(input);
   close(keyboard[1]);
   ASSERT_TRUE(text.has_value()) << sent.term << " code " << code;
   EXPECT_EQ(*text, sent.expected) << sent.term;
@@ -156,8 +156,8 @@ std::vector<std::string> KeysFromTerminal(const char* term, const std::string& b
     endwin();
     delscreen(screen);
   }
-  std::fclose(output);
-  std::fclose(input);
+  (void)std::fclose(output);
+  (void)std::fclose(input);
   close(keyboard[1]);
   return keys;
 }

@@ -64,7 +64,7 @@ void KeepNormalScreen() {
   putp(clear_screen);
   // putp writes through stdio, ncurses through its own buffer: flush so the
   // two stay in order.
-  std::fflush(stdout);
+  (void)std::fflush(stdout);
   enter_ca_mode = nullptr;
   exit_ca_mode = nullptr;
 }
@@ -107,7 +107,7 @@ std::string TerminalResetSequence() {
 void SendSequence(const char* sequence) {
   if (!Present(sequence)) return;
   putp(sequence);
-  std::fflush(stdout);
+  (void)std::fflush(stdout);
 }
 
 void SendCursorAddress(int row, int column) {

@@ -34,7 +34,8 @@ constexpr short HangUpEvents = POLLHUP | POLLERR | POLLNVAL;
 constexpr int NoTerminalStatus = 2;
 
 int RefuseToStart(const std::string& why) {
-  std::fprintf(stderr, "numbra: %s\n", VisibleText(why).c_str());
+  // A refusal that cannot be written still ends with its status.
+  (void)std::fprintf(stderr, "numbra: %s\n", VisibleText(why).c_str());
   return NoTerminalStatus;
 }
 
@@ -413,9 +414,10 @@ void TerminalPlatform::LeaveTerminal() {
     SendCursorAddress(promptRow, 0);
   } else {
     SendCursorAddress(LINES - 1, 0);
-    std::fputs("\r\n", stdout);
+    (void)std::fputs("\r\n", stdout);
   }
-  std::fflush(stdout);
+  // A terminal that takes no more output is given back all the same.
+  (void)std::fflush(stdout);
 }
 
 int RunInTerminal(const std::function<int(Platform&)>& run) {

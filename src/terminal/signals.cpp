@@ -147,7 +147,7 @@ bool SignalWatch::InForeground() {
 bool SignalWatch::WaitForForeground() {
   while (!InForeground() && EndSignal() == 0) {
     TakeContinue();
-    raise(SIGTTOU);
+    (void)raise(SIGTTOU);
     // Not stopped: nothing will hand the terminal over.
     if (!TakeContinue()) break;
   }
@@ -164,20 +164,20 @@ void SignalWatch::HoldKeyboardSignals() {
 void SignalWatch::StopProcess() {
   struct sigaction ours {};
   sigaction(SIGTSTP, nullptr, &ours);
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
+  (void)signal(SIGTSTP, SIG_DFL);
+  (void)raise(SIGTSTP);
   // Running again: SIGCONT has come, and is noted for the redraw.
   sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void SignalWatch::DieBy(int signal) {
   Restore();
-  std::signal(signal, SIG_DFL);
+  (void)std::signal(signal, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signal);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal);
+  (void)raise(signal);
   // Only reached if the signal could not end the process.
   std::_Exit(128 + signal);
 }

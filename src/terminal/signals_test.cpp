@@ -19,14 +19,14 @@ TEST(SignalWatch, NotesEachSignalAndWakesTheWait) {
   SignalWatch signals;
   ASSERT_EQ(signals.Start(), "");
   EXPECT_EQ(signals.EndSignal(), 0);
-  std::raise(SIGWINCH);
+  ASSERT_EQ(std::raise(SIGWINCH), 0);
   EXPECT_TRUE(Readable(signals.WakeFd()));
   signals.DrainWake();
   EXPECT_FALSE(Readable(signals.WakeFd()));
   EXPECT_TRUE(signals.TakeResize());
   EXPECT_FALSE(signals.TakeResize());
   // An end is noted until the program acts on it.
-  std::raise(SIGUSR1);
+  ASSERT_EQ(std::raise(SIGUSR1), 0);
   EXPECT_TRUE(Readable(signals.WakeFd()));
   EXPECT_EQ(signals.EndSignal(), SIGUSR1);
   EXPECT_EQ(signals.EndSignal(), SIGUSR1);
@@ -62,7 +62,7 @@ TEST(SignalWatch, KeyboardSignalsHeldAtTheEndChangeNothing) {
     SignalWatch signals;
     if (!signals.Start().empty()) _exit(1);
     signals.HoldKeyboardSignals();
-    for (int signal : {SIGINT, SIGQUIT, SIGTSTP}) std::raise(signal);
+    for (int signal : {SIGINT, SIGQUIT, SIGTSTP}) (void)std::raise(signal);
     if (signals.EndSignal() != 0) _exit(2);
   });
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
