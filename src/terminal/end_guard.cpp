@@ -1,6 +1,7 @@
 #include "terminal/end_guard.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
@@ -73,12 +74,20 @@ void HandOverToHelper(int terminal, std::string_view left) {
   _exit(0);
 }
 
-// The output the terminal never took ends anywhere, perhaps inside a control
-// sequence. What the kernel still holds of it goes, and the terminal gets
-// what ends such a sequence and then its cursor, its keypad and plain text
-// back, in a write that does not wait; what it cannot take yet is handed to
-// a helper that waits for it. The game's own writes go nowhere from now on,
-// so that the one that hung cannot come between.
+// Whether the terminal has room for output now: one that reads, if slowly,
+// soon has; one that has stopped reading has none.
+bool TakesOutput(int terminal) {
+  pollfd room = {terminal, POLLOUT, 0};
+  return poll(&room, 1, 0) == 1 && (room.revents & POLLOUT) != 0;
+}
+
+// The game's own writes go nowhere from now on: the one that hung would
+// otherwise come between. Then a terminal that has stopped reading loses
+// what the kernel still holds for it (so the last screen is lost), and
+// either kind gets, after whatever it has, what ends a control sequence cut
+// short and then its cursor, its keypad and plain text back, in a write that
+// does not wait; what it cannot take yet is handed to a helper that waits
+// for it.
 void GiveTerminalBack() {
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (nowhere >= 0) {
@@ -89,7 +98,7 @@ void GiveTerminalBack() {
   // A file description of its own, so that O_NONBLOCK is never the shell's.
   const int terminal = open(terminalPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (terminal < 0) return;
-  tcflush(terminal, TCOFLUSH);
+  if (!TakesOutput(terminal)) tcflush(terminal, TCOFLUSH);
   std::string_view left = terminalReset;
   const ssize_t written = write(terminal, left.data(), left.size());
   if (written > 0) left.remove_prefix(static_cast<std::size_t>(written));

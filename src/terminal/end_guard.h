@@ -5,12 +5,12 @@
 // waits for its output to drain: the game would be stuck in a write, deaf to
 // the signal that asked it to end. So once the end has begun (a signal that
 // ends the game, or the game ending on its own) a thread of its own waits a
-// short while; if the process is still there then, it throws away the output
-// the terminal has not taken and what was typed, sends what gives the
-// terminal back its cursor and keypad (without waiting: what the terminal
-// cannot take yet, a helper process waits to write), puts the terminal's
-// modes back without waiting for any output and ends the process as the
-// orderly end would have. The last screen is lost then. The terminal itself
+// short while; if the process is still there then, it throws away what was
+// typed and, from a terminal that has stopped reading, the output it has not
+// taken (the last screen is lost then), sends what gives the terminal back
+// its cursor and keypad (without waiting: what the terminal cannot take yet,
+// a helper process waits to write), puts the terminal's modes back without
+// waiting for any output and ends the process as the orderly end would have. The terminal itself
 // is never made non-blocking: the shell shares its file description, and the
 // flag would outlive the game; that write goes through a file description of
 // its own. A game out of the foreground leaves the terminal alone.
