@@ -75,6 +75,7 @@ void OpenTerminals() {
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& key) {
+  // The abort that follows is the report; the text only explains it.
   (void)std::fprintf(stderr, "terminal bytes: %s: %s\n", what, Shown(key).c_str());
   std::abort();
 }

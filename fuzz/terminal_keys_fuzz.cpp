@@ -40,6 +40,7 @@ constexpr std::uint8_t CursesCodeByte = 0xff;
 constexpr int FirstCursesCode = 256;
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
+  // The abort that follows is the report; the text only explains it.
   (void)std::fprintf(stderr, "terminal keys: %s: %s\n", what, Shown(detail).c_str());
   std::abort();
 }
@@ -87,8 +88,8 @@ int FinalByte(Choices& choices) {
 
 // The bytes that turn an Esc before them into a sequence.
 bool ContinuesAnEsc(int code) {
-  for (const unsigned char opener : {'[', 'O', ']', 'P', '_', '^', 'X'}) {
-    if (code == opener) return true;
+  for (const char opener : {'[', 'O', ']', 'P', '_', '^', 'X'}) {
+    if (code == static_cast<unsigned char>(opener)) return true;
   }
   return false;
 }
