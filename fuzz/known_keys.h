@@ -7,7 +7,7 @@
 
 #include "console/keys.h"
 #include "console/named_keys.h"
-#include "terminal/terminal_key_sequences.h"
+#include "terminal/key_tables.h"
 
 namespace numbra {
 

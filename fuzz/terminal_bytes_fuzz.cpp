@@ -25,12 +25,9 @@
 #include "console/keys.h"
 #include "known_keys.h"
 #include "shown.h"
-#include "terminal/terminal_escape_sequence.h"
-#include "terminal/terminal_key_codes.h"
-#include "terminal/terminal_key_reader.h"
-#include "terminal/terminal_keypad.h"
-#include "terminal/terminal_keys.h"
-#include "terminal/terminal_terminfo.h"
+#include "terminal/curses_input.h"
+#include "terminal/key_decoding.h"
+#include "terminal/key_tables.h"
 
 namespace numbra {
 namespace {
@@ -118,9 +115,7 @@ std::size_t Ss3End(const std::string& burst, std::size_t i) {
 
 // After a control string's introducer: the body, then BEL, ST or ESC \.
 std::size_t StringEnd(const std::string& burst, std::size_t i) {
-  const std::size_t bodyStart = i;
   for (; i < burst.size(); ++i) {
-    if (i - bodyStart + 1 >= EscapeSequence::LongestString) return NoSequence;
     const unsigned char c = burst[i];
     if (c == 0x07 || c == 0x9c) return i + 1;
     if (c == 0x1b && i + 1 < burst.size() && burst[i + 1] == '\\') return i + 2;

@@ -27,8 +27,8 @@
 #include "known_keys.h"
 #include "shown.h"
 #include "terminal/key_code_list.h"
-#include "terminal/terminal_key_reader.h"
-#include "terminal/terminal_keys.h"
+#include "terminal/key_decoding.h"
+#include "terminal/key_tables.h"
 
 namespace numbra {
 namespace {

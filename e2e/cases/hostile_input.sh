@@ -63,3 +63,41 @@ case_keys_in_a_burst_behind_an_esc_are_read_at_once() {
   wait_for_exit
   expect_modes_restored
 }
+
+# paste_bytes TEXT: TEXT arrives at the game in one piece, as a terminal's
+# reply would, however long it is.
+paste_bytes() {
+  local file=$E2E_DIR/paste
+  printf '%s' "$1" >"$file"
+  tm load-buffer "$file"
+  tm paste-buffer -d -r -t game
+}
+
+# A clipboard reply (OSC 52) of LENGTH bytes of "0", ended by ST.
+clipboard_reply() { printf '%s' $'\e]52;c;'"$(head -c "$1" /dev/zero | tr '\0' 0)"$'\e\\'; }
+
+# Clipboard replies longer than any bound: at the menu none of their "0"s
+# ends the game, at a prompt none of them lands in the line, and their ST is
+# no Esc.
+long_clipboard_reply_is_dropped() {
+  local length=$1
+  start_game
+  wait_for_menu
+  paste_bytes "$(clipboard_reply "$length")"
+  keys 2
+  wait_for_text "OLD TESTAMENT BOOKS NUMBRA II"
+  wait_until "the name prompt" name_prompt_waits
+  keys A B
+  wait_for_text "WHAT IS YOUR NAME? AB"
+  paste_bytes "$(clipboard_reply "$length")"
+  keys C
+  wait_for_text "WHAT IS YOUR NAME? ABC"
+  [[ $(screen_row 14) == "WHAT IS YOUR NAME? ABC" ]] || fail "name row: $(screen_row 14)"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_status 143
+  expect_modes_restored
+}
+
+case_a_4100_byte_clipboard_reply_is_dropped_whole() { long_clipboard_reply_is_dropped 4100; }
+case_a_100000_byte_clipboard_reply_is_dropped_whole() { long_clipboard_reply_is_dropped 100000; }

@@ -77,8 +77,22 @@ case_sigterm_while_the_terminal_stops_reading() {
   pty_harness stalled || fail "the game did not end in time, by SIGTERM, with its modes given back"
 }
 
+# The same forced end leaves the terminal usable once it reads again: the
+# cursor shown, the keypad numeric, whatever of the game's output it never
+# took.
+case_a_forced_end_gives_the_cursor_and_keypad_back() {
+  pty_harness given-back || fail "the terminal was not given back"
+}
+
 case_sigtstp_to_a_session_leader_changes_nothing() {
   pty_harness orphan || fail "the stop changed the terminal"
+}
+
+# Once the game ends, the keyboard's signal keys cannot change how: typed
+# right behind the key that ends it, they arrive as signals once the
+# terminal's own modes are back.
+case_signal_keys_typed_as_the_game_ends_change_nothing() {
+  pty_harness burst || fail "a game ended by a key ended otherwise"
 }
 
 # A lone ESC [ under an escape delay of 100 s: SIGTERM still ends the game
@@ -119,16 +133,33 @@ case_very_long_term_is_an_unknown_terminal_type() {
   wait_for_text "numbra: unknown terminal type 'xxxx"
 }
 
-case_too_few_file_descriptors_give_one_line_and_status_2() {
+# too_few_file_descriptors N LINE: under ulimit -n N the game refuses to start
+# with LINE, which names the real cause, whichever step of the set-up ran
+# out: the signal pipe or ncurses' lookup of the terminal type. (Fewer than
+# four leave the program's loader none for its libraries.)
+too_few_file_descriptors() {
   local real=$NUMBRA wrapper
   wrapper=$(mktemp "${TMPDIR:-/tmp}/numbra-ulimit.XXXXXX")
-  printf '#!/bin/bash\nulimit -n 4\nexec %q\n' "$real" >"$wrapper"
+  printf '#!/bin/bash\nulimit -n %d\nexec %q\n' "$1" "$real" >"$wrapper"
   chmod +x "$wrapper"
   NUMBRA=$wrapper
   start_game
   wait_for_exit
   rm -f "$wrapper"
-  expect_refused_with 'numbra: cannot make the signal pipe: Too many open files'
+  expect_refused_with "$2"
+}
+
+case_four_file_descriptors_give_one_line_and_status_2() {
+  too_few_file_descriptors 4 'numbra: cannot make the signal pipe: Too many open files'
+}
+case_five_file_descriptors_give_one_line_and_status_2() {
+  # UBSan's runtime checks a class's type through a pipe of its own, and
+  # without a descriptor for it reports any class as of the wrong type.
+  if ldd "$NUMBRA" | grep -q libubsan; then
+    note "not under UBSan, which needs a descriptor of its own; the normal build checks it"
+    return 0
+  fi
+  too_few_file_descriptors 5 'numbra: cannot set up the terminal: Too many open files'
 }
 
 # "0" and a command line pasted at the menu: the game ends, and the rest of

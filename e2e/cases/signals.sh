@@ -156,3 +156,73 @@ suspended_by_ctrl_z() {
 
 case_ctrl_z_suspends_at_the_menu() { suspended_by_ctrl_z menu; }
 case_ctrl_z_suspends_at_the_name_prompt() { suspended_by_ctrl_z name; }
+
+# job_command COMMAND: the pane's shell runs COMMAND (kill %1, bg) on the
+# game, which is not in the foreground.
+job_command() {
+  printf '%s' "$1" >"$E2E_DIR/job.new"
+  mv "$E2E_DIR/job.new" "$E2E_DIR/job"
+}
+
+# How often the process has been switched to: it grows while it runs.
+context_switches() { awk '/ctxt_switches:/ { n += $2 } END { print n }' "/proc/$1/status"; }
+switched_to_since() { (($(context_switches "$(game_pid)") > $1)); }
+
+# The game is stopped, waiting for the terminal, and the shell has the
+# terminal in its own modes.
+wait_until_stopped_for_the_shell() {
+  wait_until "the game to stop" process_stopped "$(game_pid)"
+  wait_until "the shell to note the stop" test -e "$E2E_DIR/stopped"
+  cmp -s "$E2E_DIR/stty-before" "$E2E_DIR/stty-stopped" || fail "the shell does not have its own modes"
+}
+
+# killed_as_a_job HOW SIGNAL: the game brought out of the foreground by HOW
+# (Ctrl+Z at the name prompt, Ctrl+Z and bg, or a start with &) and then
+# sent SIGNAL with the shell's kill %1 ends within a second, by that signal,
+# without touching the terminal, which stays the shell's.
+killed_as_a_job() {
+  local how=$1 signal=$2
+  if [[ $how == background ]]; then
+    start_game tmux-256color --hold
+    touch "$E2E_DIR/background"
+    release_game
+  else
+    start_game
+    wait_for_name_prompt
+    keys C-z
+  fi
+  wait_until_stopped_for_the_shell
+  if [[ $how == bg ]]; then
+    local switches
+    switches=$(context_switches "$(game_pid)")
+    job_command bg
+    # Continued in the background, it runs, then stops again for the
+    # terminal.
+    wait_until "the game to run on" switched_to_since "$switches"
+    wait_until_stopped_for_the_shell
+  fi
+  gone_within_a_second_of "$(game_pid)" "kill -$signal %1" job_command "kill -$signal %1"
+  wait_for_exit
+  expect_status $((128 + $(signal_number "$signal")))
+  expect_modes_restored
+}
+
+case_kill_after_ctrl_z_ends_the_game() { killed_as_a_job ctrl-z TERM; }
+case_kill_hup_after_ctrl_z_ends_the_game() { killed_as_a_job ctrl-z HUP; }
+case_kill_after_ctrl_z_and_bg_ends_the_game() { killed_as_a_job bg TERM; }
+case_kill_after_a_start_in_the_background_ends_the_game() { killed_as_a_job background TERM; }
+
+# Started with &, the game waits for the terminal; fg brings it to the menu.
+case_a_start_in_the_background_plays_after_fg() {
+  start_game tmux-256color --hold
+  touch "$E2E_DIR/background"
+  release_game
+  wait_until_stopped_for_the_shell
+  touch "$E2E_DIR/fg"
+  wait_for_menu
+  keys 0
+  wait_for_exit
+  expect_status 0
+  expect_modes_restored
+  expect_shell_back
+}

@@ -4,10 +4,20 @@
     pty-harness.py NUMBRA stalled   the terminal stops reading; SIGTERM must
                                     end the game within a second, by SIGTERM,
                                     with the terminal's modes given back
+    pty-harness.py NUMBRA given-back
+                                    as stalled; then, once the terminal
+                                    reads again, the cursor is visible and
+                                    the keypad numeric, whatever of the
+                                    game's output it never took
     pty-harness.py NUMBRA orphan    the game leads its own session; SIGTSTP
                                     must change nothing: no byte written, the
                                     modes never changed, the game still playing;
                                     Ctrl+Z stays a key and changes no mode
+
+    pty-harness.py NUMBRA burst     a burst of Ctrl+\\ and Ctrl+C typed at the
+                                    break, from the key that ends the game
+                                    on: it must end with status 0, 20 times
+                                    out of 20
 
 The game runs as the leader of a new session on the terminal's slave side;
 this script holds the master side, so it sees every byte the game writes
@@ -79,9 +89,7 @@ def ended_within(game, seconds):
     return False
 
 
-def stalled(numbra):
-    game, master, slave, modes = start(numbra)
-    to_name_prompt(master)
+def stall(master):
     # A full line first; then every further key rings the bell, one byte
     # each, which nobody reads: the game's writes block once the
     # pseudo-terminal's buffer is full.
@@ -98,6 +106,12 @@ def stalled(numbra):
                 break
             time.sleep(0.01)
     print(f"keys sent before the game stopped reading them: {sent}")
+
+
+def stalled(numbra):
+    game, master, slave, modes = start(numbra)
+    to_name_prompt(master)
+    stall(master)
     started = time.monotonic()
     game.send_signal(signal.SIGTERM)
     ended = ended_within(game, 5)
@@ -111,6 +125,32 @@ def stalled(numbra):
     print(f"SIGTERM with the terminal not reading: ended after {elapsed_ms:.0f} ms, "
           f"status {game.returncode}, modes {'restored' if restored else 'NOT restored'}")
     return 0 if elapsed_ms < 1000 and game.returncode == -signal.SIGTERM and restored else 1
+
+
+def last_of(output, sequences):
+    """Where the last of the sequences is in the output, -1 if none is."""
+    return max(output.rfind(sequence) for sequence in sequences)
+
+
+def given_back(numbra):
+    game, master, slave, modes = start(numbra)
+    to_name_prompt(master)
+    stall(master)
+    game.send_signal(signal.SIGTERM)
+    ended = ended_within(game, 5)
+    if not ended:
+        game.kill()
+    game.wait()
+    # The terminal reads again: what arrives now is what it is left with.
+    output = drain(master, 0.5)
+    # xterm's, which start() asks for: cnorm and civis, rmkx and smkx.
+    shown = last_of(output, [b"\x1b[?25h"]) > last_of(output, [b"\x1b[?25l"])
+    numeric = last_of(output, [b"\x1b>", b"\x1b[?1l"]) > last_of(output, [b"\x1b=", b"\x1b[?1h"])
+    restored = termios.tcgetattr(slave) == modes
+    print(f"the terminal reading again after the forced end: cursor "
+          f"{'visible' if shown else 'HIDDEN'}, keypad {'numeric' if numeric else 'NOT numeric'}, "
+          f"modes {'restored' if restored else 'NOT restored'}, status {game.returncode}")
+    return 0 if ended and shown and numeric and restored else 1
 
 
 def orphan(numbra):
@@ -140,5 +180,43 @@ def orphan(numbra):
     return 0 if not written and changes == 0 else 1
 
 
+def end_in_a_burst(numbra):
+    """The exit status of a game ended at the break by a key that a burst of
+    the keyboard's signal keys follows."""
+    game, master, slave, _ = start(numbra)
+    to_name_prompt(master)
+    os.write(master, b"\x03")
+    read_until(master, b"Hit any key to return to system")
+    os.set_blocking(master, False)
+    # The key, then the signal keys as fast as the terminal takes them, so
+    # that some arrive in each moment of the end.
+    burst = b"z" + b"\x1c\x03"
+    deadline = time.monotonic() + 5
+    writes = 0
+    while game.poll() is None and time.monotonic() < deadline:
+        try:
+            os.write(master, burst)
+        except (BlockingIOError, OSError):
+            pass
+        burst = b"\x1c\x03"
+        writes += 1
+        if writes % 64 == 0:
+            drain(master, 0)
+    if game.poll() is None:
+        game.kill()
+    game.wait()
+    os.close(master)
+    os.close(slave)
+    return game.returncode
+
+
+def burst(numbra):
+    statuses = [end_in_a_burst(numbra) for _ in range(20)]
+    print(f"exit statuses of 20 games ended at the break in a burst of Ctrl+\\ and Ctrl+C: "
+          f"{statuses}")
+    return 0 if statuses == [0] * 20 else 1
+
+
 if __name__ == "__main__":
-    sys.exit({"stalled": stalled, "orphan": orphan}[sys.argv[2]](sys.argv[1]))
+    sys.exit({"stalled": stalled, "given-back": given_back, "orphan": orphan,
+              "burst": burst}[sys.argv[2]](sys.argv[1]))

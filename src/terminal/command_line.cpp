@@ -61,9 +61,10 @@ int GiveAnswer(const CommandLineAnswer& answer) {
   const bool written = std::fputs(answer.text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
   if (written) return answer.status;
   const int error = errno;
-  std::fprintf(stderr, "numbra: cannot write to standard %s: %s\n",
-               answer.onStandardError ? "error" : "output",
-               error != 0 ? std::strerror(error) : "write error");
+  // Nothing is left to tell of a standard error that cannot be written.
+  (void)std::fprintf(stderr, "numbra: cannot write to standard %s: %s\n",
+                     answer.onStandardError ? "error" : "output",
+                     error != 0 ? std::strerror(error) : "write error");
   return AnswerNotWrittenStatus;
 }
 

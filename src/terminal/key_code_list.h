@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/terminal_key_reader.h"
+#include "terminal/key_decoding.h"
 
 namespace numbra {
 

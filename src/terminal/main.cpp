@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "shell/game_flow.h"
 #include "terminal/command_line.h"
-#include "terminal/terminal.h"
+#include "terminal/platform.h"
 
 int main(int argc, char* argv[]) {
   if (const auto answer = numbra::AnswerCommandLine(numbra::ArgumentsAfterName(argc, argv))) {
