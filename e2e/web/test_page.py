@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from browser import Browser, Server, expected
+from browser import Browser, Server, expected, page_keys
 
 MENU = ["1"]
 NAME = MENU + ["RUTH", "@Enter"]
@@ -109,6 +109,22 @@ class PageTest(PageFixture):
                 wanted = expected(*script)
                 self.browser.wait_for_screens(wanted)
                 self.assert_cursor_drawn(wanted["screens"][0]["cursor"]["shape"])
+
+    def test_every_key_the_page_sends_reaches_the_game_as_that_key(self):
+        # Each key of the page's half at the name prompt, then an X to show
+        # where it left the cursor: the screen and the bells must be the
+        # headless platform's for the same keys. Enter would end the line.
+        script = MENU + ["ABCDEFGH IJ", "@Left", "@Left"]
+        self.start_game(script)
+        for name, row in page_keys().items():
+            if row is None or name == "Enter":
+                continue
+            script += ["@" + name, "X"]
+            with self.subTest(name):
+                self.browser.press("@" + name, "X")
+                wanted = expected(*script)
+                self.browser.wait_for_screens(wanted)
+                self.browser.wait_until("the bells", lambda: self.browser.bells() == wanted["bells"])
 
     def assert_cursor_drawn(self, shape):
         drawn = self.browser.script(

@@ -6,8 +6,6 @@
 const numbraPage = (() => {
   const Rows = 25;
   const Columns = 80;
-  // A special key reaches the module as this plus its PC scan code.
-  const Special = 256;
   // More keys than any player types ahead; a flood beyond it is dropped.
   const QueueLimit = 4096;
   const BellHz = 800;
@@ -30,31 +28,24 @@ const numbraPage = (() => {
     rowTexts.push(text);
   }
 
-  // The keys, named by the key event, that the console knows.
-  const namedKeys = {
-    Enter: 13,
-    Backspace: 8,
-    Tab: 9,
-    Escape: 27,
-    ArrowUp: Special + 72,
-    ArrowDown: Special + 80,
-    ArrowLeft: Special + 75,
-    ArrowRight: Special + 77,
-    Home: Special + 71,
-    End: Special + 79,
-    PageUp: Special + 73,
-    PageDown: Special + 81,
-    Insert: Special + 82,
-    Delete: Special + 83,
-  };
-  for (let n = 1; n <= 12; ++n) namedKeys["F" + n] = Special + (n <= 10 ? 58 + n : 122 + n);
-  const ctrlKeys = {
-    ArrowLeft: Special + 115,
-    ArrowRight: Special + 116,
-    End: Special + 117,
-    Home: Special + 119,
-  };
-  const ShiftTab = Special + 15;
+  // The keys the console knows, from the key map written before this script
+  // (page_keys.cpp): by the key event's key and modifier, and by name for
+  // the buttons of the key row.
+  const keysByEvent = new Map(pageKeyMap.map((row) => [eventName(row.key, row.held), row.code]));
+  const keysByName = new Map(pageKeyMap.map((row) => [row.name, row.code]));
+  function eventName(key, held) {
+    return held ? held + "+" + key : key;
+  }
+  // A key with a modifier that has no row of its own is the plain key, as on
+  // a console: Ctrl+F5 is F5, and Ctrl+Shift+Left is Ctrl+Left.
+  function mappedKey(event, ctrl) {
+    const names = [];
+    if (ctrl) names.push(eventName(event.key, "Ctrl"));
+    if (event.shiftKey) names.push(eventName(event.key, "Shift"));
+    names.push(event.key);
+    const found = names.find((name) => keysByEvent.has(name));
+    return found === undefined ? null : keysByEvent.get(found);
+  }
 
   // The console's key code for a key event, or null for a key the browser
   // keeps: copy and paste, the composing keys of input methods, Alt and Meta
@@ -69,9 +60,8 @@ const numbraPage = (() => {
     // window; Ctrl+Shift+C and Ctrl+Shift+V likewise.
     if (key === "Insert" && (event.ctrlKey || event.shiftKey)) return null;
     if (letter === "V" || (letter === "C" && event.shiftKey)) return null;
-    if (key === "Tab" && event.shiftKey) return ShiftTab;
-    if (ctrl && key in ctrlKeys) return ctrlKeys[key];
-    if (key in namedKeys) return namedKeys[key];
+    const mapped = mappedKey(event, ctrl);
+    if (mapped !== null) return mapped;
     if (key.length !== 1) return null;
     if (ctrl) return letter === null ? null : letter.charCodeAt(0) & 0x1f;
     const code = key.charCodeAt(0);
@@ -95,8 +85,8 @@ const numbraPage = (() => {
     const lines = text.replace(/\r\n?/g, "\n");
     for (const char of lines) {
       const code = char.charCodeAt(0);
-      if (char === "\n") codes.push(namedKeys.Enter);
-      else if (char === "\t") codes.push(namedKeys.Tab);
+      if (char === "\n") codes.push(keysByName.get("Enter"));
+      else if (char === "\t") codes.push(keysByName.get("Tab"));
       else if (char.length === 1 && code >= 0x20 && code <= 0x7e) codes.push(code);
     }
     return codes;
@@ -215,11 +205,11 @@ const numbraPage = (() => {
     if (event.inputType === "insertText" || event.inputType === "insertReplacementText") {
       typeText(event.data || "");
     } else if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") {
-      press(namedKeys.Enter);
+      press(keysByName.get("Enter"));
     } else if (event.inputType === "deleteContentBackward") {
-      press(namedKeys.Backspace);
+      press(keysByName.get("Backspace"));
     } else if (event.inputType === "deleteContentForward") {
-      press(namedKeys.Delete);
+      press(keysByName.get("Delete"));
     }
   });
   keyboard.addEventListener("compositionend", (event) => {
