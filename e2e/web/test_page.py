@@ -230,15 +230,18 @@ class PageTest(PageFixture):
     def fits(self):
         box = self.browser.script(
             "const box = document.getElementById('screen').getBoundingClientRect();"
+            "const below = document.getElementById('help').offsetHeight"
+            "    + document.getElementById('status').offsetHeight;"
             "return {width: box.width, height: box.height, right: box.right, bottom: box.bottom,"
-            "        left: box.left, top: box.top, windowWidth: innerWidth,"
+            "        left: box.left, top: box.top, below: below, windowWidth: innerWidth,"
             "        windowHeight: innerHeight};"
         )
         inside = box["left"] >= 0 and box["top"] >= 0
         inside = inside and box["right"] <= box["windowWidth"] and box["bottom"] <= box["windowHeight"]
         # The largest size: the screen fills the window's width or its height
-        # (less the two lines of text under it).
-        fills = box["width"] > box["windowWidth"] * 0.9 or box["height"] > box["windowHeight"] * 0.7
+        # (less the lines of text under it).
+        fills = box["width"] > box["windowWidth"] * 0.9
+        fills = fills or box["height"] + box["below"] > box["windowHeight"] * 0.85
         return box if inside and fills else None
 
 

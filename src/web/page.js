@@ -10,7 +10,10 @@ const numbraPage = (() => {
   const QueueLimit = 4096;
   const BellHz = 800;
   const BellSeconds = 0.15;
+  const BellGain = 0.05;
   const FlashMs = 120;
+  // Flashes start at least this far apart: three a second at most.
+  const FlashGapMs = 350;
   const LineHeight = 1.2;
 
   const screen = document.getElementById("screen");
@@ -57,9 +60,10 @@ const numbraPage = (() => {
     const ctrl = event.ctrlKey && !event.altKey;
     const letter = ctrl ? ctrlLetter(event) : null;
     // Ctrl+Insert copies, Shift+Insert and Ctrl+V paste, as in a terminal's
-    // window; Ctrl+Shift+C and Ctrl+Shift+V likewise.
+    // window; Ctrl+Shift+C and Ctrl+Shift+V likewise, and Ctrl+C while text
+    // of the grid is selected.
     if (key === "Insert" && (event.ctrlKey || event.shiftKey)) return null;
-    if (letter === "V" || (letter === "C" && event.shiftKey)) return null;
+    if (letter === "V" || (letter === "C" && (event.shiftKey || selectionInScreen()))) return null;
     const mapped = mappedKey(event, ctrl);
     if (mapped !== null) return mapped;
     if (key.length !== 1) return null;
@@ -104,6 +108,7 @@ const numbraPage = (() => {
       startRun();
       return;
     }
+    noteKey(code);
     if (keyWaiter) {
       const take = keyWaiter;
       keyWaiter = null;
@@ -118,10 +123,17 @@ const numbraPage = (() => {
   }
 
   // The bell: a short tone once a key has let the page make sound, and a
-  // flash, so that it is seen with the sound off.
+  // flash, so that it is seen with the sound off. However fast the game
+  // rings, the screen flashes at most three times a second, which is safe to
+  // look at, and one tone plays at a time at one fixed loudness, so that a
+  // burst of bells cannot add up to a blast. Under reduced motion the frame
+  // is marked instead of the screen flashing.
   let audio = null;
   let bells = 0;
   let flashTimer = 0;
+  let lastFlash = -Infinity;
+  let lastTone = -Infinity;
+  const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
   function allowSound() {
     if (audio || !window.AudioContext) return;
     try {
@@ -131,39 +143,283 @@ const numbraPage = (() => {
     }
   }
   function tone() {
-    if (!audio) return;
+    const now = performance.now();
+    if (!audio || now - lastTone < BellSeconds * 1000) return;
+    lastTone = now;
     const oscillator = audio.createOscillator();
     const gain = audio.createGain();
     oscillator.type = "square";
     oscillator.frequency.value = BellHz;
-    gain.gain.value = 0.05;
+    gain.gain.value = BellGain;
     oscillator.connect(gain).connect(audio.destination);
     oscillator.start();
     oscillator.stop(audio.currentTime + BellSeconds);
   }
   function flash() {
-    screen.classList.add("flash");
+    const now = performance.now();
+    if (now - lastFlash < FlashGapMs) return;
+    lastFlash = now;
+    screen.classList.add(reducedMotion.matches ? "bell-frame" : "flash");
     clearTimeout(flashTimer);
-    flashTimer = setTimeout(() => screen.classList.remove("flash"), FlashMs);
+    flashTimer = setTimeout(() => screen.classList.remove("flash", "bell-frame"), FlashMs);
   }
 
-  // The largest font size at which all 80x25 cells fit the window; the text
-  // stays text, so it is crisp at any size.
+  // The key row: on touch screens, buttons for the keys a phone keyboard
+  // lacks, each sending what its key sends. A button is pressed on
+  // pointerdown without taking the focus, which would close the keyboard;
+  // a click that no pointer started (a screen reader's, say) presses it too.
+  const KeyRowButtons = [
+    ["Esc", "Esc", "Escape"],
+    ["Ins", "Insert", "Insert"],
+    ["Del", "Delete", "Delete"],
+    ["Home", "Home", "Home"],
+    ["End", "End", "End"],
+    ["\u2190", "Left", "Left arrow"],
+    ["\u2192", "Right", "Right arrow"],
+    ["Enter", "Enter", "Enter"],
+  ];
+  function makeKeyRow() {
+    const row = document.createElement("div");
+    row.id = "key-row";
+    row.setAttribute("role", "toolbar");
+    row.setAttribute("aria-label", "keys a phone keyboard lacks");
+    let pointed = null;
+    for (const [label, name, spoken] of KeyRowButtons) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = label;
+      button.dataset.key = name;
+      button.setAttribute("aria-label", spoken);
+      button.addEventListener("pointerdown", (event) => {
+        event.preventDefault();
+        allowSound();
+        pointed = button;
+        press(keysByName.get(name));
+      });
+      button.addEventListener("click", () => {
+        if (pointed === button) pointed = null;
+        else press(keysByName.get(name));
+      });
+      row.appendChild(button);
+    }
+    document.body.appendChild(row);
+    return row;
+  }
+  const keyRow = makeKeyRow();
+  // Just above the on-screen keyboard: the bottom of the layout when the
+  // keyboard shrinks the page, of the visual viewport when it is laid over it.
+  function placeKeyRow(area) {
+    const covered = layoutArea().height - (area.top + area.height);
+    keyRow.style.transform = covered > 1 ? `translateY(${-covered}px)` : "";
+  }
+
+  // The fit: the largest font size at which all 80x25 cells fit what can be
+  // seen; the text stays text, so it is crisp at any size. While a phone's
+  // on-screen keyboard is open, too little is left to read the whole grid:
+  // then it is shown close up, at a readable size, and pans to keep the
+  // cursor's cell and the line being typed in view.
+  const MinReadablePx = 12;
+  const coarsePointer = window.matchMedia("(pointer: coarse)");
+  const consoleBox = document.getElementById("console");
+  const help = document.getElementById("help");
+  let fullWidth = 0;
+  let fullHeight = 0;
+  let closeUp = false;
+  const pan = { x: 0, y: 0 };
+
+  // The size of the page's layout, from the document's box: on a phone the
+  // window's inner size grows with content that overflows it.
+  function layoutArea() {
+    const root = document.documentElement;
+    return { width: root.clientWidth, height: root.clientHeight };
+  }
+  // What the player sees of it: the visual viewport, which shrinks when an
+  // on-screen keyboard is laid over the page and under a pinch-zoom.
+  function visibleArea() {
+    const view = window.visualViewport;
+    if (!view) return { left: 0, top: 0, scale: 1, ...layoutArea() };
+    return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height, scale: view.scale };
+  }
+
+  // Open on a touch screen while the page's input has the focus and the
+  // visible height has shrunk by more than a quarter (the tallest height is
+  // kept for each width, so turning the phone starts afresh).
+  function keyboardOpen(area) {
+    const width = area.width * area.scale;
+    const height = area.height * area.scale;
+    if (Math.abs(width - fullWidth) > 1) {
+      fullWidth = width;
+      fullHeight = height;
+    }
+    fullHeight = Math.max(fullHeight, height);
+    return coarsePointer.matches && document.activeElement === keyboard && height < fullHeight * 0.75;
+  }
+
   function fitScreen() {
+    const area = visibleArea();
+    closeUp = keyboardOpen(area);
+    document.body.classList.toggle("close-up", closeUp);
+    const rowKeys = keyRow.offsetHeight;
+    document.body.style.paddingBottom = rowKeys + "px";
     const probe = document.createElement("span");
     probe.textContent = "0".repeat(Columns);
     probe.style.fontSize = "100px";
     screen.appendChild(probe);
     const widthPer100 = probe.getBoundingClientRect().width;
     screen.removeChild(probe);
-    const below = document.getElementById("help").offsetHeight + status.offsetHeight + 16;
-    const width = window.innerWidth - 8;
-    const height = window.innerHeight - below;
-    const size = Math.max(4, Math.min((width * 100) / widthPer100, height / (Rows * LineHeight)));
-    const line = Math.floor(size * LineHeight);
-    screen.style.fontSize = Math.floor(size * 2) / 2 + "px";
-    screen.style.setProperty("--line", line + "px");
+    const layout = layoutArea();
+    const below = (closeUp ? 0 : help.offsetHeight) + status.offsetHeight + rowKeys + 16;
+    const width = layout.width - 8;
+    const height = layout.height - below;
+    const fitted = Math.max(4, Math.min((width * 100) / widthPer100, height / (Rows * LineHeight)));
+    const size = closeUp ? Math.max(fitted, MinReadablePx / area.scale) : fitted;
+    const rounded = closeUp ? Math.ceil(size * 2) / 2 : Math.floor(size * 2) / 2;
+    screen.style.fontSize = rounded + "px";
+    screen.style.setProperty("--line", Math.floor(rounded * LineHeight) + "px");
+    placeKeyRow(area);
+    followCursor();
   }
+
+  // In close-up, moves the grid so that the cursor's cell stays inside the
+  // visible area, away from its edges; the browser keeps the focused input,
+  // which stands on that cell, in view as well.
+  function followCursor() {
+    if (!closeUp) {
+      consoleBox.style.transform = "";
+      return;
+    }
+    const area = visibleArea();
+    const row = Number(cursor.dataset.row || 1);
+    const column = Number(cursor.dataset.column || 1);
+    const rowBox = screen.firstElementChild.getBoundingClientRect();
+    const cell = { width: rowBox.width / Columns, height: rowBox.height };
+    const room = { width: area.width, height: area.height - keyRow.offsetHeight - status.offsetHeight };
+    pan.x = follow(pan.x, (column - 0.5) * cell.width, room.width, screen.offsetWidth);
+    pan.y = follow(pan.y, (row - 0.5) * cell.height, room.height, screen.offsetHeight);
+    consoleBox.style.transform = `translate(${area.left + pan.x}px, ${area.top + pan.y}px)`;
+  }
+  // The offset along one axis that shows `at` in a room of that size: the
+  // old one while `at` stays clear of the edges, else one that centres it,
+  // never past either end of the grid.
+  function follow(offset, at, room, size) {
+    if (size <= room) return (room - size) / 2;
+    const margin = room / 4;
+    if (at + offset < margin || at + offset > room - margin) offset = room / 2 - at;
+    return Math.min(0, Math.max(room - size, offset));
+  }
+
+  // A word that an on-screen keyboard or an input method is composing shows
+  // at the cursor, marked as not yet sent; it is typed once it is composed.
+  // The input itself stands on the cursor's cell, where browsers keep a
+  // focused caret in view.
+  const composing = document.createElement("span");
+  composing.id = "composing";
+  composing.setAttribute("aria-hidden", "true");
+  screen.appendChild(composing);
+  screen.appendChild(keyboard);
+  function showComposition(text) {
+    composing.textContent = text;
+  }
+
+  // What a screen reader hears: the rows the game has changed, put into a
+  // live region once the screen has been still for a moment, in order and
+  // without their padding. A row that only blinks back to a text already
+  // read is not read again, nor is the echo of a typed key (the reader has
+  // spoken the key), nor a row of nothing but the frame's stars; at most
+  // AnnouncedRows rows at once, so that a flood cannot drown the reader.
+  const AnnouncedRows = 20;
+  // Rows changed together that make a new screen, whose texts may be read
+  // again although they were read before.
+  const NewScreenRows = 3;
+  const AnnounceQuietMs = 150;
+  const AnnounceLatestMs = 600;
+  const TypedKept = 300;
+  const spoken = document.createElement("div");
+  spoken.id = "spoken";
+  spoken.className = "unseen";
+  spoken.setAttribute("aria-live", "polite");
+  consoleBox.appendChild(spoken);
+  const readTexts = Array.from({ length: Rows }, () => new Set());
+  const changedRows = new Set();
+  let typed = "";
+  let edits = 0;
+  let announceTimer = 0;
+  let announceDue = 0;
+
+  // A key given to the game, whose echo is not to be read.
+  function noteKey(code) {
+    if (code >= 0x20 && code <= 0x7e) {
+      typed = (typed + String.fromCharCode(code)).slice(-TypedKept);
+    } else if (code === keysByName.get("Enter")) {
+      edits = 0;
+    } else if (code < 0x20 || code === keysByName.get("Delete") || code === keysByName.get("CtrlEnd")) {
+      edits = Math.min(edits + 1, TypedKept);
+    }
+  }
+
+  function noteRow(row, before, after) {
+    if (isEcho(row, before, after)) {
+      readTexts[row - 1].add(after.trim());
+      return;
+    }
+    changedRows.add(row);
+    const now = performance.now();
+    if (!announceTimer) announceDue = now + AnnounceLatestMs;
+    clearTimeout(announceTimer);
+    announceTimer = setTimeout(announce, Math.max(0, Math.min(AnnounceQuietMs, announceDue - now)));
+  }
+
+  // A change that is the echo of typed keys: the new characters are keys
+  // typed and not yet seen, or an editing key changed the cursor's row.
+  function isEcho(row, before, after) {
+    let start = 0;
+    while (start < after.length && before[start] === after[start]) ++start;
+    let end = 0;
+    const most = Math.min(before.length, after.length) - start;
+    while (end < most && before[before.length - 1 - end] === after[after.length - 1 - end]) ++end;
+    const inserted = after.slice(start, after.length - end).trim();
+    const at = inserted === "" ? -1 : typed.indexOf(inserted);
+    if (at >= 0) {
+      typed = typed.slice(at + inserted.length);
+      return true;
+    }
+    if (edits > 0 && String(row) === cursor.dataset.row) {
+      --edits;
+      return true;
+    }
+    return false;
+  }
+
+  function announce() {
+    announceTimer = 0;
+    const rows = [...changedRows].sort((a, b) => a - b);
+    changedRows.clear();
+    if (rows.length >= NewScreenRows) readTexts.forEach((texts) => texts.clear());
+    const lines = [];
+    for (const row of rows) {
+      const text = rowTexts[row - 1].data.trim();
+      if (!/[A-Za-z0-9]/.test(text) || readTexts[row - 1].has(text)) continue;
+      readTexts[row - 1].add(text);
+      if (lines.length < AnnouncedRows) lines.push(text);
+    }
+    if (lines.length === 0) return;
+    spoken.replaceChildren(
+      ...lines.map((line) => {
+        const div = document.createElement("div");
+        div.textContent = line;
+        return div;
+      }),
+    );
+  }
+
+  // Ctrl+C copies a selection in the grid, as on every other page, and the
+  // copy clears the selection, so that the next Ctrl+C breaks as on a console.
+  function selectionInScreen() {
+    const selection = window.getSelection();
+    if (selection.rangeCount === 0 || selection.isCollapsed || selection.toString() === "") return false;
+    return selection.getRangeAt(0).intersectsNode(screen);
+  }
+  document.addEventListener("copy", () => setTimeout(() => window.getSelection().removeAllRanges(), 0));
 
   function takeFocus() {
     screen.focus({ preventScroll: true });
@@ -212,7 +468,10 @@ const numbraPage = (() => {
       press(keysByName.get("Delete"));
     }
   });
+  keyboard.addEventListener("compositionstart", () => showComposition(""));
+  keyboard.addEventListener("compositionupdate", (event) => showComposition(event.data || ""));
   keyboard.addEventListener("compositionend", (event) => {
+    showComposition("");
     typeText(event.data || "");
     keyboard.value = "";
   });
@@ -220,6 +479,13 @@ const numbraPage = (() => {
     if (!event.isComposing) keyboard.value = "";
   });
   window.addEventListener("resize", fitScreen);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener("resize", fitScreen);
+    window.visualViewport.addEventListener("scroll", fitScreen);
+  }
+  coarsePointer.addEventListener("change", fitScreen);
+  keyboard.addEventListener("focus", fitScreen);
+  keyboard.addEventListener("blur", fitScreen);
   fitScreen();
   takeFocus();
 
@@ -231,14 +497,18 @@ const numbraPage = (() => {
   return {
     showRow(row, text) {
       if (screen.dataset.state === "loading") setState("running", "");
+      const before = rowTexts[row - 1].data;
       rowTexts[row - 1].data = text;
+      noteRow(row, before, text);
     },
     showCursor(row, column, shape) {
       if (cursor.dataset.row !== String(row) || cursor.dataset.column !== String(column)) {
         cursor.dataset.row = row;
         cursor.dataset.column = column;
-        cursor.style.setProperty("--row", row);
-        cursor.style.setProperty("--column", column);
+        // The cursor, the composed word and the input all stand on its cell.
+        screen.style.setProperty("--row", row);
+        screen.style.setProperty("--column", column);
+        followCursor();
       }
       if (cursor.dataset.shape !== shape) cursor.dataset.shape = shape;
     },
