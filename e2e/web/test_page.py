@@ -245,6 +245,180 @@ class PageTest(PageFixture):
         return box if inside and fills else None
 
 
+# What a phone shows: the grid and the cursor, the visual viewport, and
+# whether anything overflows the page.
+READ_LAYOUT = """
+const box = rect => { const r = rect.getBoundingClientRect();
+                      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; };
+const view = window.visualViewport, root = document.documentElement;
+const screen = document.getElementById('screen');
+const row = document.querySelector('#screen > .row').getBoundingClientRect();
+const keys = document.getElementById('key-row');
+return {screen: box(screen), cursor: box(document.getElementById('cursor')),
+        keys: keys && box(keys),
+        view: {left: view.offsetLeft, top: view.offsetTop, right: view.offsetLeft + view.width,
+               bottom: view.offsetTop + view.height, scale: view.scale},
+        overflows: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight,
+        cell: row.width / 80, font: parseFloat(getComputedStyle(screen).fontSize),
+        closeUp: document.body.classList.contains('close-up')};
+"""
+
+
+def inside(box, view):
+    return (
+        box["left"] >= view["left"] - 0.5
+        and box["top"] >= view["top"] - 0.5
+        and box["right"] <= view["right"] + 0.5
+        and box["bottom"] <= view["bottom"] + 0.5
+    )
+
+
+class PhoneTest(PageFixture):
+    """The page in mobile emulation, with touch."""
+
+    def setUp(self):
+        self.phone(390, 844)
+        super().setUp()
+
+    def tearDown(self):
+        self.browser.cdp("Emulation.clearDeviceMetricsOverride")
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+        super().tearDown()
+
+    def phone(self, width, height, mobile=True):
+        self.browser.cdp(
+            "Emulation.setDeviceMetricsOverride",
+            width=width,
+            height=height,
+            deviceScaleFactor=3 if mobile else 1,
+            mobile=mobile,
+        )
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=mobile, maxTouchPoints=5)
+
+    def layout(self):
+        return self.browser.script(READ_LAYOUT)
+
+    def wait_for_layout(self, close_up):
+        def shown():
+            layout = self.layout()
+            return layout if layout["closeUp"] == close_up else None
+
+        return self.browser.wait_until("the close-up" if close_up else "the whole screen", shown)
+
+    def tap(self, element_id):
+        point = self.browser.script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return {x: r.x + r.width / 2, y: r.y + r.height / 2};",
+            element_id,
+        )
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def tap_button(self, key):
+        point = self.browser.script(
+            "const r = document.querySelector(`#key-row [data-key='${arguments[0]}']`)"
+            "    .getBoundingClientRect();"
+            "return {x: r.x + r.width / 2, y: r.y + r.height / 2};",
+            key,
+        )
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def open_keyboard(self):
+        self.tap("screen")
+        self.assertEqual(self.browser.script("return document.activeElement.id"), "keyboard")
+
+    def test_all_80_columns_fit_every_phone_either_way_round(self):
+        phones = [(360, 640), (390, 844), (412, 915), (844, 390), (915, 412)]
+        for width, height in phones + [(500, 300), (1280, 800)]:
+            mobile = (width, height) in phones
+            with self.subTest(f"{width}x{height}" + ("" if mobile else " desktop")):
+                self.phone(width, height, mobile)
+                self.browser.open(self.server.url)
+                self.browser.wait_for_screens(expected())
+                layout = self.layout()
+                self.assertTrue(inside(layout["screen"], layout["view"]), layout)
+                self.assertAlmostEqual(layout["screen"]["right"] - layout["screen"]["left"],
+                                       80 * layout["cell"], delta=1)
+                self.assertFalse(layout["overflows"], layout)
+                if mobile:
+                    self.assertIsNotNone(layout["keys"], "no key row")
+                    self.assertTrue(inside(layout["keys"], layout["view"]), layout)
+                    self.assertLessEqual(layout["screen"]["bottom"], layout["keys"]["top"] + 0.5)
+
+    def test_with_the_keyboard_open_the_cursor_and_typed_line_stay_readable(self):
+        for width, height, open_height in [(390, 844, 500), (844, 390, 180)]:
+            with self.subTest(f"{width}x{height}"):
+                self.phone(width, height)
+                self.browser.open(self.server.url)
+                self.start_game()
+                self.open_keyboard()
+                self.browser.cdp("Input.insertText", text="JEREMIAH")
+                self.browser.wait_for_screens(expected(*MENU, "JEREMIAH"))
+                # The page shrinks as Chrome on Android shrinks it for the keyboard.
+                self.phone(width, open_height)
+                layout = self.wait_for_layout(close_up=True)
+                view = layout["view"]
+                self.assertTrue(inside(layout["cursor"], view), layout)
+                self.assertGreaterEqual(layout["font"] * view["scale"], 12)
+                # The line typed so far, from the prompt's "?" to the cursor.
+                shown = self.browser.screen()
+                line = shown["rows"][shown["cursor"]["row"] - 1]
+                prompt = layout["screen"]["left"] + line.index("? ") * layout["cell"]
+                self.assertGreaterEqual(prompt, view["left"] - 0.5, layout)
+                self.assertFalse(layout["overflows"], layout)
+                self.assertTrue(inside(layout["keys"], view), layout)
+                self.assertLessEqual(layout["cursor"]["bottom"], layout["keys"]["top"])
+                # Closed again: the whole screen is back.
+                self.phone(width, height)
+                layout = self.wait_for_layout(close_up=False)
+                self.assertTrue(inside(layout["screen"], layout["view"]), layout)
+
+    def test_the_key_row_types_what_the_keys_type(self):
+        self.start_game()
+        self.open_keyboard()
+        self.browser.cdp("Input.insertText", text="ABCD")
+        script = MENU + ["ABCD"]
+        self.browser.wait_for_screens(expected(*script))
+        for key in ["Left", "Left", "Insert", "Home", "Delete", "End", "Right", "Esc", "Enter"]:
+            with self.subTest(key):
+                self.tap_button(key)
+                script += ["@" + key]
+                self.browser.wait_for_screens(expected(*script))
+                self.assertEqual(self.browser.script("return document.activeElement.id"), "keyboard",
+                                 "the button took the focus, which closes the keyboard")
+                if key == "Insert":
+                    self.browser.cdp("Input.insertText", text="X")
+                    script += ["X"]
+                    self.browser.wait_for_screens(expected(*script))
+        names = [
+            node["name"]["value"]
+            for node in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+            if node.get("role", {}).get("value") == "button"
+        ]
+        self.assertEqual(names, ["Escape", "Insert", "Delete", "Home", "End", "Left arrow",
+                                 "Right arrow", "Enter"])
+
+    def test_a_word_being_composed_shows_at_the_cursor_until_it_is_sent(self):
+        self.start_game()
+        self.open_keyboard()
+        self.browser.cdp("Input.imeSetComposition", text="JERE", selectionStart=4, selectionEnd=4)
+        composing = self.browser.wait_until(
+            "the composed word",
+            lambda: self.browser.script(
+                "const c = document.getElementById('composing'), r = c.getBoundingClientRect(),"
+                "      k = document.getElementById('cursor').getBoundingClientRect();"
+                "return c.textContent && {text: c.textContent, left: r.left, cursor: k.left};"
+            ),
+        )
+        self.assertEqual(composing["text"], "JERE")
+        self.assertAlmostEqual(composing["left"], composing["cursor"], delta=1)
+        self.browser.wait_for_screens(expected(*MENU))  # nothing sent yet
+        self.browser.cdp("Input.insertText", text="JEREMIAH")
+        self.browser.wait_for_screens(expected(*MENU, "JEREMIAH"))
+        self.assertEqual(self.browser.script("return document.getElementById('composing').textContent"), "")
+
+
 class HiddenTabTest(PageFixture):
     """In a browser of its own: after a freeze, Chromium's touch emulation no
     longer answers, which would hold up the tests that come after."""

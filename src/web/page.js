@@ -337,7 +337,9 @@ const numbraPage = (() => {
   const spoken = document.createElement("div");
   spoken.id = "spoken";
   spoken.className = "unseen";
+  spoken.setAttribute("role", "log");
   spoken.setAttribute("aria-live", "polite");
+  spoken.setAttribute("aria-label", "what the game writes");
   consoleBox.appendChild(spoken);
   const readTexts = Array.from({ length: Rows }, () => new Set());
   const changedRows = new Set();
