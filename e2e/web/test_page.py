@@ -8,6 +8,9 @@ import tempfile
 import time
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
 from browser import Browser, Server, expected, page_keys
 
 MENU = ["1"]
@@ -243,6 +246,168 @@ class PageTest(PageFixture):
         fills = box["width"] > box["windowWidth"] * 0.9
         fills = fills or box["height"] + box["below"] > box["windowHeight"] * 0.85
         return box if inside and fills else None
+
+
+# Records when the screen starts to flash or to mark its frame for the bell.
+RECORD_BELL_MARKS = """
+window.marks = [];
+new MutationObserver(changes => changes.forEach(change => {
+  for (const mark of ['flash', 'bell-frame']) {
+    const was = (change.oldValue || '').split(' ').includes(mark);
+    if (!was && change.target.classList.contains(mark)) window.marks.push([mark, performance.now()]);
+  }
+})).observe(document.getElementById('screen'),
+            {attributes: true, attributeFilter: ['class'], attributeOldValue: true});
+"""
+# Run in the page before its own script: records when each tone starts.
+RECORD_TONES = """
+window.tones = [];
+const start = OscillatorNode.prototype.start;
+OscillatorNode.prototype.start = function (...args) {
+  window.tones.push(performance.now());
+  return start.apply(this, args);
+};
+"""
+# Run in the page before its own script: records what the live region is given.
+RECORD_ANNOUNCEMENTS = """
+window.announcements = [];
+new MutationObserver(changes => changes.forEach(change => {
+  if (change.target.id === 'spoken') window.announcements.push(change.target.innerText);
+})).observe(document, {childList: true, subtree: true});
+"""
+
+
+class SafeAndAccessibleTest(PageFixture):
+    def open_with(self, script):
+        """The page loaded afresh with the script run before its own."""
+        added = self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=script)
+        self.addCleanup(self.browser.cdp, "Page.removeScriptToEvaluateOnNewDocument",
+                        identifier=added["identifier"])
+        self.browser.open(self.server.url)
+
+    def accessibility_nodes(self):
+        return self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+
+    def live_region_text(self):
+        nodes = self.accessibility_nodes()
+        by_id = {node["nodeId"]: node for node in nodes}
+        log = next(node for node in nodes if node.get("role", {}).get("value") == "log")
+        texts, left = [], list(log.get("childIds", []))
+        while left:
+            node = by_id[left.pop(0)]
+            if node.get("role", {}).get("value") == "StaticText":
+                texts.append(node["name"]["value"])
+            left = node.get("childIds", []) + left
+        return "\n".join(texts)
+
+    def test_the_grid_says_what_it_is_and_how_to_leave_it(self):
+        self.browser.wait_for_screens(expected())
+        grid = next(node for node in self.accessibility_nodes()
+                    if node.get("role", {}).get("value") == "application")
+        self.assertIn("80 by 25 text screen", grid["name"]["value"])
+        self.assertIn("F6", grid["name"]["value"])
+        # F6 is left to the browser, which moves the focus out of the page
+        # with it; F5 stays a key of the game.
+        self.browser.script("window.addEventListener('keydown', e => window.kept = e.defaultPrevented);")
+        for key, kept in [(Keys.F6, False), (Keys.F5, True)]:
+            ActionChains(self.browser.driver).send_keys(key).perform()
+            self.assertEqual(self.browser.script("return window.kept"), kept)
+        self.assertIn("F6", self.browser.script("return document.getElementById('help').textContent"))
+
+    def test_the_live_region_reads_what_the_game_writes_once(self):
+        self.open_with(RECORD_ANNOUNCEMENTS)
+        self.browser.wait_for_screens(expected())
+        time.sleep(3)  # five blinks of the menu's prompt
+        prompts = [text for text in self.browser.script("return window.announcements")
+                   if "INPUT GAME CHOICE NUMBER" in text]
+        self.assertEqual(len(prompts), 1, prompts)
+        # A question after a guess: the board and the question are read.
+        # (The seed depends on when the menu sees the key, so the question
+        # is read off the screen.)
+        self.browser.open(self.server.url)
+        self.browser.wait_for_screens(expected())
+        self.browser.press(*FIRST_GUESS)
+        rows = self.browser.wait_until(
+            "the question", lambda: "BIBLE BOOK" in (rows := self.browser.screen()["rows"])[21] and rows
+        )
+        # The accessibility tree folds runs of blanks into one.
+        board, question = " ".join(rows[2].split()), " ".join(rows[21].split())
+        spoken = self.browser.wait_until("the question read", lambda: question in (t := self.live_region_text()) and t)
+        self.assertIn(board, spoken, "the board after the guess")
+        self.browser.press("R")
+        self.browser.wait_until("the echo", lambda: self.browser.screen()["rows"][22].startswith("? R "))
+        time.sleep(1)  # longer than the page waits before it reads
+        self.assertNotIn("? R", self.live_region_text(), "the typed letter was read again with its row")
+
+    def test_reduced_motion_keeps_the_cursor_still_and_marks_the_frame_for_the_bell(self):
+        self.start_game()
+        cursor_animation = "return getComputedStyle(document.getElementById('cursor')).animationName"
+        self.assertEqual(self.browser.script(cursor_animation), "blink")
+        self.browser.cdp("Emulation.setEmulatedMedia",
+                         features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+        self.addCleanup(self.browser.cdp, "Emulation.setEmulatedMedia", features=[])
+        self.assertEqual(self.browser.script(cursor_animation), "none")
+        self.browser.script(RECORD_BELL_MARKS)
+        self.browser.press("@Up")
+        self.browser.wait_until("the bell", lambda: self.browser.bells() == 1)
+        marks = self.browser.wait_until("the bell's mark", lambda: self.browser.script("return window.marks"))
+        self.assertEqual([mark for mark, _ in marks], ["bell-frame"])
+
+    def test_the_screen_flashes_at_most_three_times_a_second(self):
+        self.start_game()
+        self.browser.script(RECORD_BELL_MARKS)
+        for _ in range(12):  # 6 bells a second for 2 s
+            self.browser.press("@Up")
+            time.sleep(1 / 6)
+        self.browser.wait_until("the bells", lambda: self.browser.bells() == 12)
+        flashes = [at for mark, at in self.browser.script("return window.marks") if mark == "flash"]
+        self.assertGreaterEqual(len(flashes), 4)
+        for first in flashes:
+            within = [at for at in flashes if first <= at < first + 1000]
+            self.assertLessEqual(len(within), 3, flashes)
+
+    def test_a_burst_of_bells_sounds_one_tone_at_a_time(self):
+        self.open_with(RECORD_TONES)
+        self.start_game()
+        self.browser.cdp("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+                         permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        pasted = "A" * 1000  # 745 keys past the full line of 255, each a bell
+        self.browser.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], arguments[1]);", pasted
+        )
+        self.browser.press("@Ctrl-V")
+        bells = expected(*MENU, pasted)["bells"]
+        self.assertEqual(bells, 745)
+        self.browser.wait_until("the bells", lambda: self.browser.bells() == bells)
+        time.sleep(0.3)
+        tones = self.browser.script("return window.tones")
+        self.assertGreaterEqual(len(tones), 1)
+        gaps = [later - earlier for earlier, later in zip(tones, tones[1:])]
+        self.assertTrue(all(gap >= 149 for gap in gaps), gaps)
+
+    def test_ctrl_c_copies_a_selection_and_breaks_without_one(self):
+        self.start_game(MENU + ["AB"])
+        self.browser.cdp("Browser.grantPermissions", origin=self.server.url.rstrip("/"),
+                         permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.browser.script(
+            "const range = document.createRange();"
+            "range.selectNodeContents(document.querySelectorAll('#screen > .row')[3]);"
+            "getSelection().removeAllRanges(); getSelection().addRange(range);"
+        )
+        self.browser.press("@Ctrl-C")
+        read_clipboard = (
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](''));"
+        )
+        self.browser.wait_until(
+            "the copy",
+            lambda: "OLD TESTAMENT BOOKS NUMBRA I" in self.browser.driver.execute_async_script(read_clipboard),
+        )
+        self.browser.wait_until("the selection cleared",
+                                lambda: self.browser.script("return getSelection().isCollapsed"))
+        self.browser.wait_for_screens(expected(*MENU, "AB"))
+        self.assertEqual(self.browser.state(), "running")
+        self.browser.press("@Ctrl-C")
+        self.browser.wait_for_screens(expected(*MENU, "AB", "@Ctrl-C"))
 
 
 # What a phone shows: the grid and the cursor, the visual viewport, and
