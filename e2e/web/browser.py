@@ -48,9 +48,8 @@ def page_keys():
     """The browser key of each named key item, from the page's half of the
     named keys: {"Left": {"key": "ArrowLeft", "held": ""}, ..., "CtrlBreak": None}."""
     if not hasattr(page_keys, "rows"):
-        output = subprocess.run(
-            [os.environ["NUMBRA_EXPECTED"], "--page-keys"], check=True, capture_output=True, text=True
-        )
+        command = [os.environ["NUMBRA_EXPECTED"], "--page-keys"]
+        output = subprocess.run(command, check=True, capture_output=True, text=True)
         page_keys.rows = json.loads(output.stdout)
     return page_keys.rows
 

@@ -127,7 +127,8 @@ class PageTest(PageFixture):
                 self.browser.press("@" + name, "X")
                 wanted = expected(*script)
                 self.browser.wait_for_screens(wanted)
-                self.browser.wait_until("the bells", lambda: self.browser.bells() == wanted["bells"])
+                bells = wanted["bells"]
+                self.browser.wait_until("the bells", lambda: self.browser.bells() == bells)
 
     def assert_cursor_drawn(self, shape):
         drawn = self.browser.script(
@@ -254,7 +255,8 @@ window.marks = [];
 new MutationObserver(changes => changes.forEach(change => {
   for (const mark of ['flash', 'bell-frame']) {
     const was = (change.oldValue || '').split(' ').includes(mark);
-    if (!was && change.target.classList.contains(mark)) window.marks.push([mark, performance.now()]);
+    const now = change.target.classList.contains(mark);
+    if (!was && now) window.marks.push([mark, performance.now()]);
   }
 })).observe(document.getElementById('screen'),
             {attributes: true, attributeFilter: ['class'], attributeOldValue: true});
@@ -288,6 +290,14 @@ class SafeAndAccessibleTest(PageFixture):
     def accessibility_nodes(self):
         return self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
 
+    def rows_holding(self, row, text):
+        rows = self.browser.screen()["rows"]
+        return rows if text in rows[row - 1] else None
+
+    def spoken_holding(self, text):
+        spoken = self.live_region_text()
+        return spoken if text in spoken else None
+
     def live_region_text(self):
         nodes = self.accessibility_nodes()
         by_id = {node["nodeId"]: node for node in nodes}
@@ -308,11 +318,14 @@ class SafeAndAccessibleTest(PageFixture):
         self.assertIn("F6", grid["name"]["value"])
         # F6 is left to the browser, which moves the focus out of the page
         # with it; F5 stays a key of the game.
-        self.browser.script("window.addEventListener('keydown', e => window.kept = e.defaultPrevented);")
+        self.browser.script(
+            "window.addEventListener('keydown', e => window.kept = e.defaultPrevented);"
+        )
         for key, kept in [(Keys.F6, False), (Keys.F5, True)]:
             ActionChains(self.browser.driver).send_keys(key).perform()
             self.assertEqual(self.browser.script("return window.kept"), kept)
-        self.assertIn("F6", self.browser.script("return document.getElementById('help').textContent"))
+        help_text = self.browser.script("return document.getElementById('help').textContent")
+        self.assertIn("F6", help_text)
 
     def test_the_live_region_reads_what_the_game_writes_once(self):
         self.open_with(RECORD_ANNOUNCEMENTS)
@@ -327,21 +340,21 @@ class SafeAndAccessibleTest(PageFixture):
         self.browser.open(self.server.url)
         self.browser.wait_for_screens(expected())
         self.browser.press(*FIRST_GUESS)
-        rows = self.browser.wait_until(
-            "the question", lambda: "BIBLE BOOK" in (rows := self.browser.screen()["rows"])[21] and rows
-        )
+        rows = self.browser.wait_until("the question", lambda: self.rows_holding(22, "BIBLE BOOK"))
         # The accessibility tree folds runs of blanks into one.
         board, question = " ".join(rows[2].split()), " ".join(rows[21].split())
-        spoken = self.browser.wait_until("the question read", lambda: question in (t := self.live_region_text()) and t)
+        spoken = self.browser.wait_until("the question read", lambda: self.spoken_holding(question))
         self.assertIn(board, spoken, "the board after the guess")
         self.browser.press("R")
-        self.browser.wait_until("the echo", lambda: self.browser.screen()["rows"][22].startswith("? R "))
+        self.browser.wait_until("the echo", lambda: self.rows_holding(23, "? R "))
         time.sleep(1)  # longer than the page waits before it reads
-        self.assertNotIn("? R", self.live_region_text(), "the typed letter was read again with its row")
+        self.assertNotIn("? R", self.live_region_text(), "the typed letter was read with its row")
 
     def test_reduced_motion_keeps_the_cursor_still_and_marks_the_frame_for_the_bell(self):
         self.start_game()
-        cursor_animation = "return getComputedStyle(document.getElementById('cursor')).animationName"
+        cursor_animation = (
+            "return getComputedStyle(document.getElementById('cursor')).animationName"
+        )
         self.assertEqual(self.browser.script(cursor_animation), "blink")
         self.browser.cdp("Emulation.setEmulatedMedia",
                          features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
@@ -350,7 +363,9 @@ class SafeAndAccessibleTest(PageFixture):
         self.browser.script(RECORD_BELL_MARKS)
         self.browser.press("@Up")
         self.browser.wait_until("the bell", lambda: self.browser.bells() == 1)
-        marks = self.browser.wait_until("the bell's mark", lambda: self.browser.script("return window.marks"))
+        marks = self.browser.wait_until(
+            "the bell's mark", lambda: self.browser.script("return window.marks")
+        )
         self.assertEqual([mark for mark, _ in marks], ["bell-frame"])
 
     def test_the_screen_flashes_at_most_three_times_a_second(self):
@@ -398,10 +413,8 @@ class SafeAndAccessibleTest(PageFixture):
         read_clipboard = (
             "navigator.clipboard.readText().then(arguments[0], () => arguments[0](''));"
         )
-        self.browser.wait_until(
-            "the copy",
-            lambda: "OLD TESTAMENT BOOKS NUMBRA I" in self.browser.driver.execute_async_script(read_clipboard),
-        )
+        copied = lambda: self.browser.driver.execute_async_script(read_clipboard)
+        self.browser.wait_until("the copy", lambda: "OLD TESTAMENT BOOKS NUMBRA I" in copied())
         self.browser.wait_until("the selection cleared",
                                 lambda: self.browser.script("return getSelection().isCollapsed"))
         self.browser.wait_for_screens(expected(*MENU, "AB"))
@@ -550,8 +563,11 @@ class PhoneTest(PageFixture):
                 self.tap_button(key)
                 script += ["@" + key]
                 self.browser.wait_for_screens(expected(*script))
-                self.assertEqual(self.browser.script("return document.activeElement.id"), "keyboard",
-                                 "the button took the focus, which closes the keyboard")
+                self.assertEqual(
+                    self.browser.script("return document.activeElement.id"),
+                    "keyboard",
+                    "the button took the focus, which closes the keyboard",
+                )
                 if key == "Insert":
                     self.browser.cdp("Input.insertText", text="X")
                     script += ["X"]
@@ -581,7 +597,8 @@ class PhoneTest(PageFixture):
         self.browser.wait_for_screens(expected(*MENU))  # nothing sent yet
         self.browser.cdp("Input.insertText", text="JEREMIAH")
         self.browser.wait_for_screens(expected(*MENU, "JEREMIAH"))
-        self.assertEqual(self.browser.script("return document.getElementById('composing').textContent"), "")
+        left = self.browser.script("return document.getElementById('composing').textContent")
+        self.assertEqual(left, "", "the composed word is still shown")
 
 
 class HiddenTabTest(PageFixture):

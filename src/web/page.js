@@ -1,6 +1,8 @@
-// The page's side of numbra: the screen in the DOM, the keyboard, the bell,
-// and the end of a run. It runs before the module has loaded, so keys typed
-// meanwhile wait in the queue for the game's first polls (type-ahead).
+// The page's side of numbra: the screen in the DOM, fitted to any screen
+// from a phone's up, the keyboard and the key row for touch screens, what
+// screen readers hear, the bell, and the end of a run. It runs before the
+// module has loaded, so keys typed meanwhile wait in the queue for the
+// game's first polls (type-ahead).
 "use strict";
 
 const numbraPage = (() => {
@@ -238,7 +240,13 @@ const numbraPage = (() => {
   function visibleArea() {
     const view = window.visualViewport;
     if (!view) return { left: 0, top: 0, scale: 1, ...layoutArea() };
-    return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height, scale: view.scale };
+    return {
+      left: view.offsetLeft,
+      top: view.offsetTop,
+      width: view.width,
+      height: view.height,
+      scale: view.scale,
+    };
   }
 
   // Open on a touch screen while the page's input has the focus and the
@@ -252,7 +260,8 @@ const numbraPage = (() => {
       fullHeight = height;
     }
     fullHeight = Math.max(fullHeight, height);
-    return coarsePointer.matches && document.activeElement === keyboard && height < fullHeight * 0.75;
+    const typing = coarsePointer.matches && document.activeElement === keyboard;
+    return typing && height < fullHeight * 0.75;
   }
 
   function fitScreen() {
@@ -293,7 +302,8 @@ const numbraPage = (() => {
     const column = Number(cursor.dataset.column || 1);
     const rowBox = screen.firstElementChild.getBoundingClientRect();
     const cell = { width: rowBox.width / Columns, height: rowBox.height };
-    const room = { width: area.width, height: area.height - keyRow.offsetHeight - status.offsetHeight };
+    const below = keyRow.offsetHeight + status.offsetHeight;
+    const room = { width: area.width, height: area.height - below };
     pan.x = follow(pan.x, (column - 0.5) * cell.width, room.width, screen.offsetWidth);
     pan.y = follow(pan.y, (row - 0.5) * cell.height, room.height, screen.offsetHeight);
     consoleBox.style.transform = `translate(${area.left + pan.x}px, ${area.top + pan.y}px)`;
@@ -343,6 +353,8 @@ const numbraPage = (() => {
   consoleBox.appendChild(spoken);
   const readTexts = Array.from({ length: Rows }, () => new Set());
   const changedRows = new Set();
+  // Keys without a character that change the typed line.
+  const editingKeys = new Set([keysByName.get("Delete"), keysByName.get("CtrlEnd")]);
   let typed = "";
   let edits = 0;
   let announceTimer = 0;
@@ -354,7 +366,7 @@ const numbraPage = (() => {
       typed = (typed + String.fromCharCode(code)).slice(-TypedKept);
     } else if (code === keysByName.get("Enter")) {
       edits = 0;
-    } else if (code < 0x20 || code === keysByName.get("Delete") || code === keysByName.get("CtrlEnd")) {
+    } else if (code < 0x20 || editingKeys.has(code)) {
       edits = Math.min(edits + 1, TypedKept);
     }
   }
@@ -418,10 +430,12 @@ const numbraPage = (() => {
   // copy clears the selection, so that the next Ctrl+C breaks as on a console.
   function selectionInScreen() {
     const selection = window.getSelection();
-    if (selection.rangeCount === 0 || selection.isCollapsed || selection.toString() === "") return false;
+    if (selection.rangeCount === 0 || selection.toString() === "") return false;
     return selection.getRangeAt(0).intersectsNode(screen);
   }
-  document.addEventListener("copy", () => setTimeout(() => window.getSelection().removeAllRanges(), 0));
+  document.addEventListener("copy", () => {
+    setTimeout(() => window.getSelection().removeAllRanges(), 0);
+  });
 
   function takeFocus() {
     screen.focus({ preventScroll: true });
