@@ -332,7 +332,7 @@ const numbraPage = (() => {
   }
 
   // What a screen reader hears: the rows the game has changed, put into a
-  // live region once the screen has been still for a moment, in order and
+  // live region a moment after the first change, in order and
   // without their padding. A row that only blinks back to a text already
   // read is not read again, nor is the echo of a typed key (the reader has
   // spoken the key), nor a row of nothing but the frame's stars; at most
@@ -341,8 +341,8 @@ const numbraPage = (() => {
   // Rows changed together that make a new screen, whose texts may be read
   // again although they were read before.
   const NewScreenRows = 3;
-  const AnnounceQuietMs = 150;
-  const AnnounceLatestMs = 600;
+  // How long the page lets the game draw before it reads.
+  const AnnounceDelayMs = 150;
   const TypedKept = 300;
   const spoken = document.createElement("div");
   spoken.id = "spoken";
@@ -350,7 +350,7 @@ const numbraPage = (() => {
   spoken.setAttribute("role", "log");
   spoken.setAttribute("aria-live", "polite");
   spoken.setAttribute("aria-label", "what the game writes");
-  consoleBox.appendChild(spoken);
+  document.body.appendChild(spoken);
   const readTexts = Array.from({ length: Rows }, () => new Set());
   const changedRows = new Set();
   // Keys without a character that change the typed line.
@@ -358,7 +358,6 @@ const numbraPage = (() => {
   let typed = "";
   let edits = 0;
   let announceTimer = 0;
-  let announceDue = 0;
 
   // A key given to the game, whose echo is not to be read.
   function noteKey(code) {
@@ -371,16 +370,21 @@ const numbraPage = (() => {
     }
   }
 
+  // A change that can only be a blink, to blank or back to a text already
+  // read, waits for the next change that has something to say, so that the
+  // blinking menu costs no timer.
   function noteRow(row, before, after) {
     if (isEcho(row, before, after)) {
       readTexts[row - 1].add(after.trim());
       return;
     }
     changedRows.add(row);
-    const now = performance.now();
-    if (!announceTimer) announceDue = now + AnnounceLatestMs;
-    clearTimeout(announceTimer);
-    announceTimer = setTimeout(announce, Math.max(0, Math.min(AnnounceQuietMs, announceDue - now)));
+    if (!announceTimer && worthReading(row, after.trim())) {
+      announceTimer = setTimeout(announce, AnnounceDelayMs);
+    }
+  }
+  function worthReading(row, text) {
+    return /[A-Za-z0-9]/.test(text) && !readTexts[row - 1].has(text);
   }
 
   // A change that is the echo of typed keys: the new characters are keys
@@ -412,7 +416,7 @@ const numbraPage = (() => {
     const lines = [];
     for (const row of rows) {
       const text = rowTexts[row - 1].data.trim();
-      if (!/[A-Za-z0-9]/.test(text) || readTexts[row - 1].has(text)) continue;
+      if (!worthReading(row, text)) continue;
       readTexts[row - 1].add(text);
       if (lines.length < AnnouncedRows) lines.push(text);
     }

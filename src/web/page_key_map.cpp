@@ -3,33 +3,37 @@
 // scan codes. Run under node when the page is built; the script goes to
 // standard output.
 #include <cstdio>
+#include <string>
 
 #include "console/named_keys.h"
 #include "web/page_keys.h"
 
+namespace numbra::web {
 namespace {
 
-void PrintRow(const numbra::web::PageKey& key, int code) {
-  // Names and DOM keys are plain identifiers, so they need no escaping.
-  std::printf("  { name: \"%.*s\", key: \"%.*s\", held: \"%s\", code: %d },\n",
-              static_cast<int>(key.name.size()), key.name.data(),
-              static_cast<int>(key.domKey.size()), key.domKey.data(),
-              numbra::web::HeldKeyName(key.held), code);
+// Names and DOM keys are plain identifiers, so they need no escaping.
+std::string Row(const PageKey& key, int code) {
+  return "  { name: \"" + std::string(key.name) + "\", key: \"" + std::string(key.domKey) +
+         "\", held: \"" + HeldKeyName(key.held) + "\", code: " + std::to_string(code) + " },\n";
+}
+
+std::string KeyMapScript() {
+  std::string script =
+      "// The keys the page sends, written from src/web/page_keys.cpp when the page is built.\n"
+      "const pageKeyMap = [\n";
+  for (const PageControlKey& control : PageControlKeys()) {
+    script += Row(control.key, PageCodeOf(control.text));
+  }
+  for (const PageKey& key : PageNamedKeys()) {
+    const NamedKey* console = NamedKeyCalled(key.name);
+    if (key.Sent() && console != nullptr) script += Row(key, PageCodeOf(console->Text()));
+  }
+  return script + "];\n";
 }
 
 }  // namespace
+}  // namespace numbra::web
 
 int main() {
-  using namespace numbra::web;
-  std::printf("// The keys the page sends, written from src/web/page_keys.cpp when the page is built.\n");
-  std::printf("const pageKeyMap = [\n");
-  for (const PageControlKey& control : PageControlKeys()) {
-    PrintRow(control.key, PageCodeOf(control.text));
-  }
-  for (const PageKey& key : PageNamedKeys()) {
-    const numbra::NamedKey* console = numbra::NamedKeyCalled(key.name);
-    if (key.Sent() && console != nullptr) PrintRow(key, PageCodeOf(console->Text()));
-  }
-  std::printf("];\n");
-  return 0;
+  return std::fputs(numbra::web::KeyMapScript().c_str(), stdout) >= 0 ? 0 : 1;
 }
