@@ -69,7 +69,9 @@ class PageTest(PageFixture):
             "screen",
             "the page takes the keyboard when it loads",
         )
-        self.assertIn("Ctrl+N", self.browser.script("return document.body.textContent"))
+        page_text = self.browser.script("return document.body.textContent")
+        self.assertIn("Ctrl+N", page_text)
+        self.assertIn("answers are typed in capitals", page_text)
 
     def test_whole_game_typed_ahead_of_the_module(self):
         # The module's download is held up, so a key typed while it loads is
@@ -349,6 +351,15 @@ class SafeAndAccessibleTest(PageFixture):
         self.browser.wait_until("the echo", lambda: self.rows_holding(23, "? R "))
         time.sleep(1)  # longer than the page waits before it reads
         self.assertNotIn("? R", self.live_region_text(), "the typed letter was read with its row")
+
+    def test_a_flood_of_rows_is_read_20_at_a_time(self):
+        self.start_game()
+        # All 25 rows changed at once, as the module would show them.
+        self.browser.script(
+            "for (let row = 1; row <= 25; ++row) numbraPage.showRow(row, ('ROW ' + row).padEnd(80));"
+        )
+        spoken = self.browser.wait_until("the rows read", lambda: self.spoken_holding("ROW 1"))
+        self.assertEqual(spoken.split("\n"), [f"ROW {row}" for row in range(1, 21)])
 
     def test_reduced_motion_keeps_the_cursor_still_and_marks_the_frame_for_the_bell(self):
         self.start_game()
