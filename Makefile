@@ -4,11 +4,12 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 DEPS := scripts/deps.sh
 SOURCES = $(shell find src bench tools fuzz e2e -name '*.cpp' -o -name '*.h' 2>/dev/null)
-# Where make install puts the game: PREFIX/games/numbra and
-# PREFIX/share/man/man6/numbra.6.gz. DESTDIR, if set, goes in front of both.
+# Where make install puts the game: PREFIX/games/numbra,
+# PREFIX/share/man/man6/numbra.6.gz, the desktop entry and icon under
+# PREFIX/share. DESTDIR, if set, goes in front of all of them.
 PREFIX ?= /usr/local
 
-.PHONY: all play test unit asan e2e web web-test memcheck emscripten bench fuzz readme format format-check clean install uninstall package
+.PHONY: all play test unit asan e2e web web-test memcheck emscripten bench fuzz readme format format-check shellcheck tidy lint clean install uninstall deb
 
 # The game and the unit tests, in build/.
 all:
@@ -82,6 +83,18 @@ format-check:
 	@$(DEPS) format
 	clang-format --dry-run --Werror $(SOURCES)
 
+# shellcheck over every shell script (scripts/shellcheck.sh).
+shellcheck:
+	scripts/shellcheck.sh
+
+# clang-tidy with the checks of .clang-tidy over every source the native build
+# compiles (scripts/tidy.sh, database in build/tidy).
+tidy:
+	scripts/tidy.sh
+
+# The three quick checks CI runs first: the format, the scripts, clang-tidy.
+lint: format-check shellcheck tidy
+
 # Installs the game from build/ under PREFIX (the file list goes to
 # build/install_manifest.txt, which make uninstall reads).
 install: all
@@ -100,9 +113,10 @@ uninstall:
 	done <build/install_manifest.txt; \
 	if [ -n "$${doc-}" ] && [ -d "$$doc" ]; then rmdir -v --ignore-fail-on-non-empty "$$doc"; fi
 
-# The Debian package, from a Release build of its own: build/package/*.deb.
-package:
-	scripts/package.sh
+# The Debian source and binary packages, built from debian/ by
+# dpkg-buildpackage in a copy of the tracked files: all of it in build/deb/.
+deb:
+	scripts/deb.sh
 
 clean:
 	rm -rf build

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Wall-clock time in microseconds, from bash alone.
 now_us() {
   local t=${EPOCHREALTIME//[.,]/}

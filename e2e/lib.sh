@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end cases: one private tmux server per case, the
 # game started in an 80x25 pane under pane-shell.sh, and waits that poll what
 # the pane shows (never fixed sleeps). Every wait has a timeout and fails the
@@ -94,6 +95,7 @@ wait_for_screen() {
   until screen_is "$expected"; do
     if ((SECONDS >= deadline)); then
       echo "    expected screen:"
+      # shellcheck disable=SC2001  # a prefix on every line, which sed says most plainly
       sed 's/^/    | /' <<<"$expected"
       fail "timed out waiting for the expected screen"
     fi

@@ -21,6 +21,7 @@ trap : INT QUIT
 set -m
 until [[ -e $dir/go ]]; do sleep 0.02; done
 if [[ -s $dir/environment ]]; then
+  # shellcheck disable=SC2163  # each setting is NAME=VALUE, exported as it stands
   while IFS= read -r -d '' setting; do export "$setting"; done <"$dir/environment"
 fi
 stty -g >"$dir/stty-before"

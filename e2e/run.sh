@@ -56,18 +56,19 @@ selected() {
   return 1
 }
 
-for file in "$here"/cases/*.sh; do
-  for name in $(bash -c 'source "$1"; compgen -A function case_' _ "$file"); do
+for case_file in "$here"/cases/*.sh; do
+  for name in $(bash -c 'source "$1"; compgen -A function case_' _ "$case_file"); do
     selected "$name" "$@" || continue
-    started=$(now_us)
+    case_started=$(now_us)
     (
       source "$here/lib.sh"
-      source "$file"
+      # shellcheck source=/dev/null  # one of the cases, each checked on its own
+      source "$case_file"
       "$name"
     )
     result=$?
     take_reports && result=1
-    took_ms=$((($(now_us) - started) / 1000))
+    took_ms=$((($(now_us) - case_started) / 1000))
     took=$((took_ms / 1000)).$((took_ms % 1000 / 100))
     if ((result == 0)); then
       echo "PASS $name (${took}s)"

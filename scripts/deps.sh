@@ -17,16 +17,23 @@
 declare -A NUMBRA_PACKAGES=(
   # compile and link the game and the unit tests
   [build]="g++ make cmake pkg-config libncurses-dev libgtest-dev"
-  # what the end-to-end suite drives the game with, and what formats the
-  # manual page for its check
-  [test]="tmux groff-base python3"
-  # what makes the Debian package: dpkg-shlibdeps names its dependencies,
-  # file finds the programs to ask it about
-  [package]="dpkg-dev file"
+  # what the end-to-end suite drives the game with, and what checks the
+  # manual page and the desktop entry
+  [test]="tmux groff-base python3 desktop-file-utils"
+  # what builds the Debian packages from debian/ (make deb); the build
+  # dependencies themselves are debian/control's, which the build set holds
+  # too (a unit test, build_depends, keeps the two the same)
+  [package]="build-essential dpkg-dev debhelper"
+  # what checks the packages as Debian would: lintian, and autopkgtest, which
+  # runs debian/tests against the installed package (whose man reads the
+  # installed manual page)
+  [package-check]="lintian autopkgtest man-db"
   # the benchmark library, and strace for the system calls per key
   [bench]="libbenchmark-dev strace"
   # the formatter the sources are kept clean with
   [format]="clang-format"
+  # the linters: shellcheck for the scripts, clang-tidy for the sources
+  [lint]="shellcheck clang-tidy"
   # the memory checker scripts/memcheck.sh runs the normal build under
   [memcheck]="valgrind"
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes

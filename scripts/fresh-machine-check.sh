@@ -11,6 +11,15 @@
 #   ./play --web       (once ./play has it) must print a http://127.0.0.1:PORT/
 #                      address whose page and .wasm file answer
 #
+# and then, on a fresh machine of its own, the Debian package as a
+# distribution builds it:
+#
+#   apt-get build-dep ./      installs debian/control's Build-Depends, and
+#                             nothing else of the project's package lists
+#   scripts/package-check.sh  make deb (dpkg-buildpackage), lintian, the
+#                             .deb installed, started, its autopkgtest run,
+#                             removed leaving nothing
+#
 # It says what each step installed and how long it took, and exits non-zero
 # on the first failure.
 #
@@ -29,6 +38,7 @@
 #   --mirror URL   the Debian mirror (default: the one this machine's apt uses)
 #   --new-base     make DIR/base again with debootstrap
 #   --no-cache     do not share DIR/apt-archives: every package is downloaded
+#   --package-only only the Debian package's steps, on their fresh machine
 #   --ci           then also .ci/run, on a fresh machine of its own: every
 #                  other script's installing too (benchmarks, fuzzing, the
 #                  package, memcheck); some ten minutes more
@@ -61,6 +71,7 @@ security_mirror=
 new_base=
 use_cache=1
 with_ci=
+package_only=
 web_timeout=1800
 dir=
 
@@ -72,6 +83,7 @@ while [ $# -gt 0 ]; do
     --new-base) new_base=1; shift ;;
     --no-cache) use_cache=; shift ;;
     --ci) with_ci=1; shift ;;
+    --package-only) package_only=1; shift ;;
     --web-timeout)
       web_timeout="${2:?--web-timeout needs seconds}"
       [[ $web_timeout =~ ^[1-9][0-9]*$ ]] || usage
@@ -125,6 +137,7 @@ if [ -z "${NUMBRA_FRESH_CHECK_INSIDE-}" ]; then
   [ -z "$new_base" ] || args+=(--new-base)
   [ -n "$use_cache" ] || args+=(--no-cache)
   [ -z "$with_ci" ] || args+=(--ci)
+  [ -z "$package_only" ] || args+=(--package-only)
   unshare --mount --propagation private --pid --fork --mount-proc --kill-child=TERM \
     "$script_dir/$(basename "${BASH_SOURCE[0]}")" "${args[@]}" "$dir" &
   unshare_pid=$!
@@ -500,12 +513,23 @@ mkdir -p "$logs"
 rm -f "$logs"/*.log "$logs"/*.packages
 say "checking commit $commit of $repo"
 make_base
+if [ -z "$package_only" ]; then
+  fresh_machine
+  run_step "./play --version (installs what ./play needs, builds the game)" "nice ./play --version" play-version
+  run_step "./run-tests (installs what the tests need, builds, runs every test)" "nice ./run-tests" run-tests
+  run_step "./play --version again (installs nothing, builds nothing)" \
+    "out=\$(./play --version 2>&1); printf '%s\\n' \"\$out\"; ! grep -q '^numbra: ' <<<\"\$out\"" play-again
+  check_web
+fi
+# On a machine of its own, so that only debian/control decides what the
+# package's build has: make deb would install missing build dependencies
+# the same way, so a Build-Depends that lacks one fails in dpkg-buildpackage.
 fresh_machine
-run_step "./play --version (installs what ./play needs, builds the game)" "nice ./play --version" play-version
-run_step "./run-tests (installs what the tests need, builds, runs every test)" "nice ./run-tests" run-tests
-run_step "./play --version again (installs nothing, builds nothing)" \
-  "out=\$(./play --version 2>&1); printf '%s\\n' \"\$out\"; ! grep -q '^numbra: ' <<<\"\$out\"" play-again
-check_web
+run_step "apt-get build-dep ./ (installs debian/control's Build-Depends)" \
+  "apt-get -q update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get -q -y --no-install-recommends build-dep ./" \
+  build-dep
+run_step "scripts/package-check.sh (make deb, lintian, install, autopkgtest, remove)" \
+  "nice scripts/package-check.sh" package-check
 if [ -n "$with_ci" ]; then
   fresh_machine
   run_step ".ci/run (on a fresh machine of its own)" "nice .ci/run" ci

@@ -24,6 +24,7 @@ rm -rf "$logs"
 mkdir -p "$logs"
 logs=$(cd "$logs" && pwd)
 
+# shellcheck disable=SC2054  # the commas are inside valgrind's own options
 memcheck=(valgrind --tool=memcheck --leak-check=full
   --show-leak-kinds=definite,indirect,possible
   --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=1

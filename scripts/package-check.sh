@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian package (scripts/package.sh) and checks it the way a
-# packager would: its control fields and its files, its manual page as
-# packed; then, as root, that it installs, that the installed game starts,
-# and that it removes again leaving nothing behind.
+# Builds the Debian packages from debian/ (scripts/deb.sh, `make deb`) and
+# checks them the way a packager would: the binary package's control fields
+# and files, its manual page and desktop entry as packed, and lintian
+# --pedantic on the .dsc and the .deb, which may report nothing that is not
+# overridden with its reason (debian/*lintian-overrides). Then, as root:
+# that it installs, that the installed game starts, the autopkgtest
+# (debian/tests) against it, and that it removes again leaving nothing.
 #
-# Without root the install and removal are skipped, and so they are when a
-# numbra package is installed already: that one is left alone.
+# Without root the install, the autopkgtest and the removal are skipped, and
+# so they are when a numbra package is installed already: that one is left
+# alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-# tmux plays the installed game; groff formats its manual page.
-numbra_require package test
+# tmux plays the installed game; groff formats its manual page;
+# desktop-file-validate checks its desktop entry.
+numbra_require package package-check test
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/numbra-package.XXXXXX")"
 installed=no
 cleanup() {
   if [ "$installed" = yes ]; then
     numbra_say "package check: removing the package it installed"
-    dpkg -r numbra >/dev/null 2>&1 || true
+    dpkg_waiting -r numbra >/dev/null 2>&1 || true
   fi
   if [ -S "$work/tmux" ]; then tmux -S "$work/tmux" kill-server 2>/dev/null || true; fi
   rm -rf "$work"
@@ -33,13 +38,35 @@ say() {
   numbra_say "package check: $*"
 }
 
-deb="$(scripts/package.sh | tail -n 1)"
+# dpkg, waiting while another dpkg or apt holds its lock (only one may run
+# at a time on a machine).
+dpkg_waiting() {
+  local tries=0 status output
+  while :; do
+    status=0
+    output="$(dpkg "$@" 2>&1)" || status=$?
+    if [ "$status" = 0 ] || ! grep -q 'lock' <<<"$output" || [ "$tries" -ge 120 ]; then
+      printf '%s\n' "$output"
+      return "$status"
+    fi
+    [ "$tries" != 0 ] || say "dpkg is locked by another process; waiting for it"
+    tries=$((tries + 1))
+    sleep 5
+  done
+}
+
+deb="$(scripts/deb.sh | tail -n 1)"
+out="$(dirname "$deb")"
+version="$(dpkg-parsechangelog -S Version)"
+dsc="$out/numbra_$version.dsc"
+tree="$out/numbra-$version"
 
 # --- What the package says of itself.
 field() { dpkg-deb -f "$deb" "$1"; }
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)"
+project_version="$(sed -n 's/^project(numbra VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)"
 [ "$(field Package)" = numbra ] || fail "the package is called '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "version $(field Version), the project's is $version"
+[ "$(field Version)" = "$project_version" ] ||
+  fail "version $(field Version), the project's (CMakeLists.txt) is $project_version"
 [ "$(field Section)" = games ] || fail "section '$(field Section)', not games"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer field"
 depends="$(field Depends)"
@@ -51,15 +78,24 @@ say "Depends: $depends"
 
 # --- Exactly these files, and nothing of the tests.
 expected="./usr/games/numbra
+./usr/share/applications/numbra.desktop
 ./usr/share/doc/numbra/changelog.gz
 ./usr/share/doc/numbra/copyright
+./usr/share/icons/hicolor/scalable/apps/numbra.svg
+./usr/share/lintian/overrides/numbra
 ./usr/share/man/man6/numbra.6.gz"
 packed="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)"
 [ "$packed" = "$expected" ] || fail "the package holds other files than expected:
 $packed"
 
-# --- The manual page as packed.
+# --- The files as packed: one source for each, the page and the entry clean.
 dpkg-deb -x "$deb" "$work/unpacked"
+doc="$work/unpacked/usr/share/doc/numbra"
+cmp -s "$doc/copyright" debian/copyright || fail "the packed copyright file is not debian/copyright"
+gzip -dc "$doc/changelog.gz" | cmp -s - debian/changelog ||
+  fail "the packed changelog is not debian/changelog"
+cmp -s "$work/unpacked/usr/share/icons/hicolor/scalable/apps/numbra.svg" data/numbra.svg ||
+  fail "the packed icon is not data/numbra.svg"
 gzip -dc "$work/unpacked/usr/share/man/man6/numbra.6.gz" >"$work/numbra.6"
 page_status=0
 bash man/check.sh "$work/numbra.6" "$version" >/dev/null || page_status=$?
@@ -68,19 +104,39 @@ case "$page_status" in
   77) say "no groff: the packed manual page is not checked" ;;
   *) fail "the packed manual page does not format cleanly" ;;
 esac
+bash data/check.sh "$work/unpacked/usr/share/applications/numbra.desktop" >/dev/null ||
+  fail "the packed desktop entry does not validate"
+say "the packed desktop entry validates; copyright, changelog and icon are the tree's"
 
-# --- Installing and removing it, as root only.
+# --- lintian, as pedantic as it gets. Every tag it shows must be
+# overridden, with the reason beside the override: no line of an error,
+# warning, info, pedantic or experimental tag (E: W: I: P: X:). Overridden
+# tags are listed too (O:, their reasons as N:), so that they stay in sight.
+for package in "$dsc" "$deb"; do
+  lintian_status=0
+  lintian --pedantic --display-info --display-experimental --show-overrides \
+    --fail-on error,warning "$package" >"$work/lintian" 2>&1 || lintian_status=$?
+  # As root lintian says that it had better not run as root; nothing else.
+  sed -i '/^running with root privileges is not recommended!$/d' "$work/lintian"
+  sed "s|^|  lintian $(basename "$package"): |" "$work/lintian" >&2
+  if [ "$lintian_status" != 0 ] || grep -q '^[EWIPX]: ' "$work/lintian"; then
+    fail "lintian reports tags that are not overridden on $package (above)"
+  fi
+done
+say "lintian --pedantic: nothing on $(basename "$dsc") and $(basename "$deb") but the overridden"
+
+# --- Installing and removing it, and the autopkgtest, as root only.
 if [ "$(id -u)" != 0 ]; then
-  say "not root: $deb is not installed and removed (run this as root for that)"
+  say "not root: $deb is not installed, tested and removed (run this as root for that)"
   exit 0
 fi
-package_state() { dpkg-query -W -f='${db:Status-Abbrev}' numbra 2>/dev/null || true; }
+package_state() { dpkg-query -W -f='${db:Status-Abbrev}' "${1:-numbra}" 2>/dev/null || true; }
 if [ -n "$(package_state)" ] && [ "$(package_state)" != "un " ]; then
   say "a numbra package is installed here already; it is left alone, and $deb is not installed"
   exit 0
 fi
 
-dpkg -i "$deb" >"$work/dpkg-install.log" 2>&1 || {
+dpkg_waiting -i "$deb" >"$work/dpkg-install.log" 2>&1 || {
   cat "$work/dpkg-install.log" >&2
   fail "dpkg -i failed (the log is above)"
 }
@@ -128,7 +184,34 @@ else
   say "dpkg left /usr/share/man out on this machine (path-exclude), so the installed page is not read"
 fi
 
-dpkg -r numbra >"$work/dpkg-remove.log" 2>&1 || {
+# The autopkgtest with the null runner: on this machine, against this .deb
+# (which it installs again through apt, waiting for apt's lock as long as
+# dpkg_waiting does). Where the runner cannot set the testbed up (status
+# 16), the test's script runs directly on the package installed above.
+printf 'DPkg::Lock::Timeout "600";\n' >"$work/apt.conf"
+test_status=0
+APT_CONFIG="$work/apt.conf" autopkgtest --output-dir "$work/autopkgtest" "$dsc" "$deb" -- null \
+  >"$work/autopkgtest.log" 2>&1 || test_status=$?
+case "$test_status" in
+  0)
+    sed -n 's/^/  autopkgtest: /p' "$work/autopkgtest/summary" >&2
+    say "autopkgtest (null runner) passed against $deb"
+    ;;
+  16)
+    tail -n 20 "$work/autopkgtest.log" >&2
+    say "autopkgtest could not set up its null testbed (above); running debian/tests/play directly"
+    mkdir -p "$work/play"
+    AUTOPKGTEST_TMP="$work/play" bash "$tree/debian/tests/play" ||
+      fail "debian/tests/play failed on the installed package"
+    say "debian/tests/play passed on the installed package (run directly, not by autopkgtest)"
+    ;;
+  *)
+    cat "$work/autopkgtest.log" >&2
+    fail "autopkgtest failed with status $test_status (its log is above)"
+    ;;
+esac
+
+dpkg_waiting -r numbra >"$work/dpkg-remove.log" 2>&1 || {
   cat "$work/dpkg-remove.log" >&2
   fail "dpkg -r failed (the log is above)"
 }
@@ -141,4 +224,6 @@ while IFS= read -r path; do
   if [ -f "$path" ]; then fail "dpkg -r left $path behind"; fi
 done <"$work/listed"
 if [ -e /usr/share/doc/numbra ]; then fail "dpkg -r left /usr/share/doc/numbra behind"; fi
+state="$(package_state autopkgtest-satdep)"
+[ -z "$state" ] || [ "$state" = "un " ] || fail "autopkgtest left its autopkgtest-satdep package '$state'"
 say "removed with dpkg -r, nothing left behind"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The command line: --help, -h and --version answer without a terminal (stdin
 # and stdout no terminal, no TERM) and end with status 0; any other argument
 # gets the usage on standard error and status 2, and no game starts.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The terminal going away under the game (window closed, ssh dropped): the
 # game must end within a second, whether the hang-up signal reaches it or is
 # ignored (as under nohup) and only the dead terminal tells.
@@ -15,6 +16,7 @@ case_hangup_at_the_menu() { gone_within_a_second menu; }
 case_hangup_at_the_name_prompt() { gone_within_a_second name; }
 
 hangup_ignored() {
+  # shellcheck disable=SC2034  # start_game reads it: bash's locals reach the functions called
   local E2E_IGNORE_HUP=1
   gone_within_a_second "$1"
   wait_until "the exit status" game_ended

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Escape sequences and control bytes typed into the name: none of them may
 # reach the terminal; the screen shows only printable text and the terminal's
 # state (title, charset, cursor, modes) is untouched.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Waiting never spins: at the menu (pauses and polls), at a line prompt
 # (waiting for a key) and behind the size notice. The bound is far above
 # what the game uses (well under 1 % of a core) and far below a busy loop.
@@ -12,7 +13,9 @@ expect_idle() {
   local pid before started
   pid=$(game_pid)
   before=$(run_time_ms "$pid")
+  # shellcheck disable=SC2034  # the condition below reads it
   started=$(now_us)
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "2 seconds to pass" eval '(($(now_us) - started >= 2000000))'
   local used=$(($(run_time_ms "$pid") - before))
   note "CPU ${used} ms over 2 s"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The line input on the real terminal: editing keys decoded and echoed, the
 # cursor's shape following insert and overwrite mode, and the break.
 
@@ -8,6 +9,7 @@ case_name_typed_with_edits() {
   keys J O H N Left Left Insert A Home Delete End BSpace
   wait_for_text "WHAT IS YOUR NAME? OAH"
   [[ $(screen_row 14) == "WHAT IS YOUR NAME? OAH" ]] || fail "name row: $(screen_row 14)"
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "the cursor after OAH" eval '[[ $(tm display -p -t game "#{cursor_x},#{cursor_y}") == 22,13 ]]'
   # Ctrl+Left, a word key whose sequence differs between terminals.
   keys C-Left X

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the outside world may send or set: control strings and terminal
 # replies, the numeric keypad, signals of every kind, a terminal that stops
 # reading, a hostile environment and tight resource limits.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Resizing the terminal: smaller than 80x25 shows a notice with both sizes
 # and what must grow for the game to go on, and the game holds still with typed keys kept; large enough again, the
 # game's screen is back as it was.
@@ -16,6 +17,7 @@ case_resize_at_the_menu() {
   wait_for_text "this one is 60x20"
   wait_for_text "the game goes on as soon as the window is wider and taller"
   resize_pane 80 25
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "the menu back" eval '[[ $(steady_screen) == "$before" ]]'
   keys 0
   wait_for_exit
@@ -73,6 +75,7 @@ case_starting_in_a_small_terminal() {
   wait_for_text "this one is 60x20"
   resize_pane 80 25
   wait_for_menu
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "the whole menu" eval '[[ $(steady_screen) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
 }
 
@@ -83,6 +86,7 @@ case_larger_terminal_shows_the_game_top_left() {
   resize_pane 100 40
   release_game
   wait_for_menu
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "the whole menu" eval '[[ $(steady_screen | head -n 25) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
   [[ -z $(screen | sed -n '26,$p' | tr -d ' \n') ]] || fail "something shows below row 25"
   keys 0

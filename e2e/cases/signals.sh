@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Signals from outside, at the menu (while the prompt blinks) and at a line
 # prompt (while the game waits for a key): the terminal comes back as it was,
 # with the cursor shown, and the game ends by that same signal.
@@ -62,6 +63,7 @@ stopped_and_continued() {
   wait_for_text "SCRIBBLED OVER"
   touch "$E2E_DIR/fg"
   if [[ $place == menu ]]; then
+    # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
     wait_until "the menu redrawn" eval '[[ $(steady_screen) == "$before" ]]'
     keys 0
     wait_for_exit
@@ -86,6 +88,7 @@ case_sigtstp_and_sigcont_at_the_name_prompt() { stopped_and_continued name; }
 case_control_keys_raise_no_signal() {
   start_game
   wait_for_name_prompt
+  # shellcheck disable=SC1003  # tmux's name of Ctrl+Backslash, ending in a backslash
   keys 'C-\' X
   wait_for_text "WHAT IS YOUR NAME? X"
   # The game still runs, not stopped and not ended.
@@ -138,6 +141,7 @@ suspended_by_ctrl_z() {
   wait_for_text "SCRIBBLED OVER"
   touch "$E2E_DIR/fg"
   if [[ $place == menu ]]; then
+    # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
     wait_until "the menu redrawn" eval '[[ $(steady_screen) == "$before" ]]'
   else
     wait_for_text "WHAT IS YOUR NAME? ABC"

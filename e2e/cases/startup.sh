@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The title screen and menu, the normal end with "0", keys typed before the
 # game starts, and refusing to start without a usable terminal.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The game under the common terminal types: the same menu, the cursor
 # hidden where the terminal can hide it, and a clean end.
 
@@ -5,6 +6,7 @@ menu_under() {
   local term=$1
   start_game "$term"
   wait_for_menu
+  # shellcheck disable=SC2016  # wait_until evaluates the condition at each try
   wait_until "the whole menu" eval '[[ $(steady_screen) == "$(<"$E2E_HERE/expected/menu.txt")" ]]'
   # vt100 has no way to hide the cursor.
   if [[ $term != vt100 ]]; then cursor_visible && fail "the cursor shows at the menu"; fi

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A whole game on the real terminal. The menu key is typed before the program
 # starts, so the first poll takes it and the generator is seeded with 10: game
 # 1 then always has the secret 63591 and asks first for the book after

@@ -8,6 +8,7 @@
 set -u
 NUMBRA=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 seconds=${2:-10}
+# shellcheck source=../lib.sh
 source "$(cd "$(dirname "$0")/.." && pwd)/lib.sh"
 
 run_ns() {
@@ -20,6 +21,7 @@ percent_of_core() {
   printf '%d.%03d %%' $((thousandths / 1000)) $((thousandths % 1000))
 }
 
+# shellcheck disable=SC2119  # no terminal named: the game starts in the default one
 start_game
 wait_for_menu
 pid=$(game_pid)

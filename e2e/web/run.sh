@@ -8,8 +8,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 [ $# -ge 2 ] || { echo "usage: e2e/web/run.sh SITE_DIR EXPECTED_SCREENS_TOOL [NAME...]" >&2; exit 2; }
-export NUMBRA_SITE="$(cd "$1" && pwd)"
-export NUMBRA_EXPECTED="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+NUMBRA_SITE="$(cd "$1" && pwd)"
+NUMBRA_EXPECTED="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+export NUMBRA_SITE NUMBRA_EXPECTED
 export NUMBRA_SERVE="$here/../../src/web/serve.py"
 shift 2
 filters=()
