@@ -351,6 +351,9 @@ class SafeAndAccessibleTest(PageFixture):
         self.browser.wait_until("the echo", lambda: self.rows_holding(23, "? R "))
         time.sleep(1)  # longer than the page waits before it reads
         self.assertNotIn("? R", self.live_region_text(), "the typed letter was read with its row")
+        # A break is no echo, though it is written on the typed line.
+        self.browser.press("@Ctrl-C")
+        self.browser.wait_until("the break read", lambda: self.spoken_holding("*Break*"))
 
     def test_a_flood_of_rows_is_read_20_at_a_time(self):
         self.start_game()

@@ -351,10 +351,14 @@ const numbraPage = (() => {
   spoken.setAttribute("aria-live", "polite");
   spoken.setAttribute("aria-label", "what the game writes");
   document.body.appendChild(spoken);
-  const readTexts = Array.from({ length: Rows }, () => new Set());
+  let readTexts = Array.from({ length: Rows }, () => new Set());
   const changedRows = new Set();
-  // Keys without a character that change the typed line.
-  const editingKeys = new Set([keysByName.get("Delete"), keysByName.get("CtrlEnd")]);
+  // The editing keys that change the typed line without typing a character:
+  // their echo is not read either. (A break's "*Break*" is read.)
+  const editingKeys = new Set([
+    ...["Backspace", "Tab", "Esc", "Delete", "CtrlEnd"].map((name) => keysByName.get(name)),
+    ..."UE".split("").map((letter) => letter.charCodeAt(0) & 0x1f),
+  ]);
   let typed = "";
   let edits = 0;
   let announceTimer = 0;
@@ -365,7 +369,7 @@ const numbraPage = (() => {
       typed = (typed + String.fromCharCode(code)).slice(-TypedKept);
     } else if (code === keysByName.get("Enter")) {
       edits = 0;
-    } else if (code < 0x20 || editingKeys.has(code)) {
+    } else if (editingKeys.has(code)) {
       edits = Math.min(edits + 1, TypedKept);
     }
   }
@@ -375,7 +379,8 @@ const numbraPage = (() => {
   // blinking menu costs no timer.
   function noteRow(row, before, after) {
     if (isEcho(row, before, after)) {
-      readTexts[row - 1].add(after.trim());
+      // The line being typed is read as it stands, should it come back.
+      readTexts[row - 1] = new Set([after.trim()]);
       return;
     }
     changedRows.add(row);
@@ -412,7 +417,7 @@ const numbraPage = (() => {
     announceTimer = 0;
     const rows = [...changedRows].sort((a, b) => a - b);
     changedRows.clear();
-    if (rows.length >= NewScreenRows) readTexts.forEach((texts) => texts.clear());
+    if (rows.length >= NewScreenRows) readTexts = readTexts.map(() => new Set());
     const lines = [];
     for (const row of rows) {
       const text = rowTexts[row - 1].data.trim();
@@ -526,8 +531,10 @@ const numbraPage = (() => {
         cursor.dataset.row = row;
         cursor.dataset.column = column;
         // The cursor, the composed word and the input all stand on its cell.
-        screen.style.setProperty("--row", row);
-        screen.style.setProperty("--column", column);
+        for (const onCell of [cursor, composing, keyboard]) {
+          onCell.style.setProperty("--row", row);
+          onCell.style.setProperty("--column", column);
+        }
         followCursor();
       }
       if (cursor.dataset.shape !== shape) cursor.dataset.shape = shape;
