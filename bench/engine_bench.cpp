@@ -2,20 +2,15 @@
 // scripted player of the tests, for a book game and a one-word game, each in a short and a
 // long game. It reports whole games per second and the cost of one more guess
 // (its board row, its question and the typed answer), which the two lengths
-// give by their difference.
-//
-// Beside each short game stands its floor: the same games' screen writes
-// (every text put on the screen, every scroll and clear) replayed into a plain
-// 80x25 array, the work no engine drawing those screens can do without.
+// give by their difference. The figures have no target: a player cannot
+// feel a game's microseconds.
 //
 // Google Benchmark's own table goes to stderr; the figures go to stdout, one
 // per line, for bench/run to collect.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -36,10 +31,6 @@ constexpr int OneWordGame = 7;  // BIBLE WHO IS IT NUMBRA
 constexpr int ShortGameGuesses = 8;
 constexpr int LongGameGuesses = 16;
 
-// Whole games a second that the engine should reach: tens of thousands.
-constexpr double GamesPerSecondTarget = 10000;
-// The share of its floor that the engine should reach.
-constexpr double FloorShareTarget = 0.4;
 // One run of the program plays this many games back to back, their menu
 // keys at each of as many different polls (as many different seeds) in turn:
 // each seed's game comes round four times, the same game each time.
@@ -57,13 +48,12 @@ std::int64_t MenuPoll(int game) {
 // last play-again question, with no key left, ends the script. Says whether
 // every game was won in the given number of guesses: every guess before the
 // last a near miss, the last the secret. No pictures of the screen are
-// kept: they are not the engine's work. With a log, every screen write of the
-// batch is kept in it.
+// kept: they are not the engine's work.
 //
 // A batch, rather than one game a run, because a run's end is the script's
 // end: a thrown exception unwound through the game flow, which costs as much
 // as a tenth of a game and which no player's game ever pays.
-bool PlayBatch(int game, int guesses, int games, numbra::ScreenWriteLog* log = nullptr) {
+bool PlayBatch(int game, int guesses, int games) {
   HeadlessPlatform platform;
   numbra::Console console(platform);
   numbra::Program program(console);
@@ -75,7 +65,6 @@ bool PlayBatch(int game, int guesses, int games, numbra::ScreenWriteLog* log = n
   player.playAgainKeys.assign(games - 1, "N");
   player.menuKeyAfterNo = std::to_string(game);
   for (int next = 1; next < games; ++next) player.menuPollsAfterNo.push_back(MenuPoll(next));
-  console.GetScreen().SetWriteLog(log);
   try {
     numbra::RunProgram(program);
   } catch (const numbra::test_support::ScriptEnded&) {
@@ -86,7 +75,7 @@ bool PlayBatch(int game, int guesses, int games, numbra::ScreenWriteLog* log = n
 void WholeGames(benchmark::State& state, int game) {
   const int guesses = static_cast<int>(state.range(0));
   std::int64_t played = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const bool won = PlayBatch(game, guesses, BatchGames);
     played += BatchGames;
     if (!won) {
@@ -105,61 +94,6 @@ BENCHMARK_CAPTURE(WholeGames, book, BookGame)
 BENCHMARK_CAPTURE(WholeGames, one_word, OneWordGame)
     ->Arg(ShortGameGuesses)
     ->Arg(LongGameGuesses)
-    ->Unit(benchmark::kMicrosecond);
-
-// Every screen write of one round of the seeds' games, as the floor replays them.
-numbra::ScreenWriteLog RecordScreenWrites(int game, int guesses) {
-  numbra::ScreenWriteLog log;
-  PlayBatch(game, guesses, BatchSeeds, &log);
-  return log;
-}
-
-// A plain text screen: rows of characters, of which the first 24 scroll.
-struct PlainScreen {
-  char cells[numbra::Screen::Rows][numbra::Screen::Columns];
-};
-
-void ReplayScreenWrites(const numbra::ScreenWriteLog& log, PlainScreen& screen) {
-  using numbra::Screen;
-  using numbra::ScreenWrite;
-  for (const ScreenWrite& write : log.writes) {
-    switch (write.kind) {
-      case ScreenWrite::Kind::Text:
-        std::memcpy(&screen.cells[write.row - 1][write.column - 1],
-                    log.characters.data() + write.offset, write.length);
-        break;
-      case ScreenWrite::Kind::Scroll:
-        std::memmove(screen.cells[0], screen.cells[1], (Screen::WindowRows - 1) * Screen::Columns);
-        std::memset(screen.cells[Screen::WindowRows - 1], ' ', Screen::Columns);
-        break;
-      case ScreenWrite::Kind::Clear:
-        std::memset(screen.cells, ' ', sizeof screen.cells);
-        break;
-    }
-  }
-}
-
-void Floor(benchmark::State& state, int game) {
-  const int guesses = static_cast<int>(state.range(0));
-  // A batch's games are one round of the seeds' games over and over, so the
-  // floor replays the writes of one round as many times: the same games,
-  // from a log no bigger than the one a batch of one round made.
-  const numbra::ScreenWriteLog round = RecordScreenWrites(game, guesses);
-  PlainScreen screen;
-  std::memset(screen.cells, ' ', sizeof screen.cells);
-  std::int64_t played = 0;
-  for (auto _ : state) {
-    for (int pass = 0; pass < BatchGames / BatchSeeds; ++pass) ReplayScreenWrites(round, screen);
-    benchmark::DoNotOptimize(screen);
-    played += BatchGames;
-  }
-  state.counters["games/s"] =
-      benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
-}
-
-BENCHMARK_CAPTURE(Floor, book, BookGame)->Arg(ShortGameGuesses)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Floor, one_word, OneWordGame)
-    ->Arg(ShortGameGuesses)
     ->Unit(benchmark::kMicrosecond);
 
 // Shows Google Benchmark's table as usual and keeps the seconds per game of
@@ -201,38 +135,27 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::string> failures_;
 };
 
-std::string RunName(const std::string& kind, int guesses, const std::string& what = "WholeGames") {
-  return what + "/" + kind + "/" + std::to_string(guesses);
+std::string RunName(const std::string& kind, int guesses) {
+  return "WholeGames/" + kind + "/" + std::to_string(guesses);
 }
 
 // The two figures of one game kind; a figure whose runs are missing fails.
 void PrintFigures(const CollectingReporter& reporter, const std::string& kind,
                   std::vector<numbra::bench::ResultLine>& lines) {
   using numbra::bench::ResultLine;
-  using numbra::bench::Target;
   const std::map<std::string, double> seconds = reporter.SecondsPerGame();
   const auto shortGame = seconds.find(RunName(kind, ShortGameGuesses));
   const auto longGame = seconds.find(RunName(kind, LongGameGuesses));
-  const auto floorGame = seconds.find(RunName(kind, ShortGameGuesses, "Floor"));
 
-  ResultLine floor = numbra::bench::Figure("engine." + kind + "_floor", "games/s", "");
-  ResultLine games = numbra::bench::Figure("engine." + kind + "_games", "games/s", "floor");
-  // The budget of one guess: a game of the short length within the games target.
-  const double guessBudget = 1e6 / GamesPerSecondTarget / ShortGameGuesses;
-  ResultLine guess = numbra::bench::Figure("engine." + kind + "_guess", "us/guess", "target");
-  guess.reference = guessBudget;
-  SetTarget(guess, Target::AtMost, guessBudget);
-  if (shortGame == seconds.end() || longGame == seconds.end() || floorGame == seconds.end()) {
-    floor.failure = games.failure = guess.failure = "no complete run; see the table above";
+  ResultLine games = numbra::bench::Figure("engine." + kind + "_games", "games/s", "");
+  ResultLine guess = numbra::bench::Figure("engine." + kind + "_guess", "us/guess", "");
+  if (shortGame == seconds.end() || longGame == seconds.end()) {
+    games.failure = guess.failure = "no complete run; see the table above";
   } else {
-    floor.value = 1 / floorGame->second;
     games.value = 1 / shortGame->second;
-    games.reference = floor.value;
-    SetTarget(games, Target::AtLeast, FloorShareTarget * floor.value);
     guess.value =
         (longGame->second - shortGame->second) * 1e6 / (LongGameGuesses - ShortGameGuesses);
   }
-  lines.push_back(floor);
   lines.push_back(games);
   lines.push_back(guess);
 }

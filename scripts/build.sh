@@ -114,11 +114,21 @@ numbra_watch_build() {
 }
 
 # "[ 42%] Building CXX object CMakeFiles/numbra_core.dir/src/screen.cpp.o"
-# becomes "numbra: [ 42%] compiling src/screen.cpp".
+# becomes "numbra: [ 42%] compiling src/screen.cpp". The path is the
+# source's in the repository: CMake names an object after its source's path
+# in the project's folder (NUMBRA_SOURCE), or after its whole path, less the
+# leading slash, for a source outside it.
 numbra_progress_text() {
-  local line="$1"
+  local line="$1" root="${NUMBRA_ROOT#/}/" project="${NUMBRA_SOURCE:-$NUMBRA_ROOT}/"
+  project=${project#"$NUMBRA_ROOT"/}
   if [[ $line =~ ^(\[[^]]*\])\ Building\ [A-Z]+\ object\ .*\.dir/(.*)\.o$ ]]; then
-    line="${BASH_REMATCH[1]} compiling ${BASH_REMATCH[2]}"
+    local source="${BASH_REMATCH[2]}"
+    if [[ $source == "$root"* ]]; then
+      source=${source#"$root"}
+    else
+      source="$project$source"
+    fi
+    line="${BASH_REMATCH[1]} compiling $source"
   elif [[ $line =~ ^(\[[^]]*\])\ Linking\ [A-Z]+\ [a-z\ ]*\ (.*)$ ]]; then
     line="${BASH_REMATCH[1]} linking ${BASH_REMATCH[2]}"
   fi

@@ -68,4 +68,12 @@ expected=$'numbra: building it\n\r\e[Knumbra: -- Configuring done\r\e[Knumbra: [
 [[ $(<"$work/progress") == "$expected" ]] ||
   fail "the progress line is not as expected: $(cat -v "$work/progress")"
 [[ $(wc -l <"$work/log") == 4 ]] || fail "the log does not hold the build's output"
+# The page's project lives in src/web and takes sources from outside it,
+# which CMake names by their whole path: both show as paths in the repository.
+shown=$(NUMBRA_SOURCE="$NUMBRA_ROOT/src/web" numbra_progress_text \
+  "[  5%] Building CXX object CMakeFiles/numbra.dir${NUMBRA_ROOT}/src/console/text.cpp.o")
+[[ $shown == "numbra: [  5%] compiling src/console/text.cpp" ]] || fail "a source outside the project shows as $shown"
+shown=$(NUMBRA_SOURCE="$NUMBRA_ROOT/src/web" numbra_progress_text \
+  "[  9%] Building CXX object CMakeFiles/numbra.dir/browser_main.cpp.o")
+[[ $shown == "numbra: [  9%] compiling src/web/browser_main.cpp" ]] || fail "a source of the project shows as $shown"
 echo "play check: the first ./play says it builds, shows a failing build's error, and keeps its progress on one line"

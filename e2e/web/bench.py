@@ -1,7 +1,9 @@
 """The page's figures for bench/run: the site's bytes, the time from
-navigation to the complete title screen, the main thread's busy share at the
-menu and the time from a key event to the changed row in the DOM. Prints one
-line per figure in bench/run's format:
+navigation to the title screen as the engine has drawn it, the main thread's
+busy share at the menu, the time from a key event to the changed row in the
+DOM, and, on a first visit over a slow network, the time until the whole
+title screen is visible and the time until the game has taken the keys typed
+at the start. Prints one line per figure in bench/run's format:
 
     name: value unit (peer or limit: value, ratio) [target ...: met|missed]
 
@@ -19,26 +21,41 @@ from browser import Browser, Server  # noqa: E402
 
 KB = 1024
 
-# Installed before the page's own script: the time at which the screen first
-# shows the whole title screen and menu, and, once armed, each key event and
+# Installed before the page's own script. The title screen: when the page's
+# HTML has all its rows (and the frame after, when it is visible), and when
+# the engine has drawn it, which ends the page's loading state. Then the
+# echo of the name typed at the start, and, once armed, each key event and
 # the change of a row that follows it.
 WATCH = """
-window.numbraBench = {titleAt: null, keyAt: [], rowAt: []};
+window.numbraBench = {htmlTitleAt: null, titleVisibleAt: null, titleAt: null, echoAt: null,
+                      keyAt: [], rowAt: []};
 new MutationObserver(() => {
   const bench = window.numbraBench;
-  const rows = document.querySelectorAll('#screen > .row');
+  const screen = document.getElementById('screen');
+  const rows = [...document.querySelectorAll('#screen > .row')].map(row => row.textContent);
   const now = performance.now();
-  if (bench.titleAt === null && rows.length === 25 &&
-      rows[8].textContent.includes('OLD TESTAMENT BOOKS I') &&
-      rows[22].textContent.includes('VALE OF NOWHERE')) bench.titleAt = now;
+  const title = rows.length === 25 && rows[8].includes('OLD TESTAMENT BOOKS I') &&
+      rows[22].includes('VALE OF NOWHERE');
+  if (bench.htmlTitleAt === null && title) {
+    bench.htmlTitleAt = now;
+    requestAnimationFrame(() => setTimeout(() => bench.titleVisibleAt = performance.now()));
+  }
+  if (bench.titleAt === null && title && screen.dataset.state === 'running') bench.titleAt = now;
+  if (bench.echoAt === null && rows.some(row => row.includes('NAME? RUTH'))) bench.echoAt = now;
   if (bench.keyAt.length > bench.rowAt.length) bench.rowAt.push(now);
-}).observe(document, {subtree: true, childList: true, characterData: true});
+}).observe(document, {subtree: true, childList: true, characterData: true, attributes: true,
+                      attributeFilter: ['data-state']});
 window.addEventListener('keydown', event => {
   if (!['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) {
     window.numbraBench.keyAt.push(event.timeStamp);
   }
 }, true);
 """
+
+# The slow network of the first-visit figures: every answer held up 400 ms,
+# and 50,000 bytes a second down.
+SLOW_NETWORK = {"offline": False, "latency": 400, "downloadThroughput": 50000,
+                "uploadThroughput": -1}
 
 
 def formatted(value):
@@ -86,13 +103,21 @@ def wasm_sections(path):
 
 
 def site_bytes(site):
+    """Each file a first visit may fetch, once, as it is sent: its .gz,
+    which the build writes beside it."""
     total_raw = total_gzip = 0
     for name in sorted(os.listdir(site)):
-        raw = open(os.path.join(site, name), "rb").read()
-        packed = len(gzip.compress(raw, compresslevel=9, mtime=0))
-        total_raw += len(raw)
+        if name.endswith(".gz"):
+            continue
+        raw = os.path.getsize(os.path.join(site, name))
+        packed_path = os.path.join(site, name + ".gz")
+        if os.path.exists(packed_path):
+            packed = os.path.getsize(packed_path)
+        else:
+            packed = len(gzip.compress(open(os.path.join(site, name), "rb").read(), 9, mtime=0))
+        total_raw += raw
         total_gzip += packed
-        line(f"web.gzip.{name}", packed / KB, "KB", ("raw", len(raw) / KB))
+        line(f"web.gzip.{name}", packed / KB, "KB", ("raw", raw / KB))
     line("web.gzip.site", total_gzip / KB, "KB", ("raw", total_raw / KB), ("<=", 64))
     sizes = wasm_sections(os.path.join(site, "numbra.wasm"))
     for name in ["code", "data"]:
@@ -101,18 +126,41 @@ def site_bytes(site):
     line("web.wasm.other_sections", rest / KB, "KB")
 
 
-def title_screen_ms(browser, url, runs):
-    # A first visit every time: nothing comes from the cache.
+def first_visits(browser):
+    """From here on every load is a first visit: nothing comes from the HTTP
+    cache or the service worker's."""
     browser.cdp("Network.enable")
     browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
+    browser.cdp("Network.setBypassServiceWorker", bypass=True)
+
+
+def title_screen_ms(browser, url, runs):
     times = []
     for _ in range(runs):
         browser.open(url)
         browser.wait_until("the title screen", lambda: browser.script(
             "return window.numbraBench.titleAt"))
         times.append(browser.script("return window.numbraBench.titleAt"))
-    browser.cdp("Network.setCacheDisabled", cacheDisabled=False)
     return statistics.median(times)
+
+
+def slow_first_visit_ms(browser, url, runs):
+    """The medians of the time until the whole title screen is visible and
+    the time until the menu key and the name typed at the start have been
+    taken (the name's echo is on the screen)."""
+    browser.cdp("Network.emulateNetworkConditions", **SLOW_NETWORK)
+    visible, taken = [], []
+    try:
+        for _ in range(runs):
+            browser.open(url)
+            browser.press("1RUTH")
+            browser.wait_until("the name's echo", lambda: browser.script(
+                "return window.numbraBench.echoAt"))
+            visible.append(browser.script("return window.numbraBench.titleVisibleAt"))
+            taken.append(browser.script("return window.numbraBench.echoAt"))
+    finally:
+        browser.set_latency(0)
+    return statistics.median(visible), statistics.median(taken)
 
 
 # The peer of the idle figure: a page that shows a screen of text and does
@@ -158,8 +206,12 @@ def main():
     server, browser = Server(site), Browser()
     try:
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=WATCH)
+        first_visits(browser)
         line("web.title_screen", title_screen_ms(browser, server.url, 3 if quick else 11), "ms",
              target=("<=", 200))
+        visible, taken = slow_first_visit_ms(browser, server.url, 1 if quick else 5)
+        line("web.slow_network.title_visible", visible, "ms", target=("<=", 1000))
+        line("web.slow_network.keys_taken", taken, "ms", target=("<=", 3000))
         seconds = 2 if quick else 10
         still = idle_busy_share(browser, STILL_PAGE, seconds)
         busy = idle_busy_share(browser, server.url, seconds)

@@ -90,10 +90,13 @@ def picture(screen):
 class Server:
     """src/web/serve.py on a free port of 127.0.0.1, serving one folder."""
 
-    def __init__(self, site):
+    def __init__(self, site, keep_stderr=False):
+        # What the server writes on its terminal, kept for take_stderr.
+        self.stderr = tempfile.TemporaryFile(mode="w+") if keep_stderr else None
         self.process = subprocess.Popen(
             [sys.executable, os.environ["NUMBRA_SERVE"], site],
             stdout=subprocess.PIPE,
+            stderr=self.stderr,
             text=True,
             env={**os.environ, "PORT": ""},
         )
@@ -107,6 +110,16 @@ class Server:
         self.process.terminate()
         self.process.wait(timeout=10)
         self.process.stdout.close()
+        if self.stderr:
+            self.stderr.close()
+
+    def take_stderr(self):
+        """What the server has written on its terminal since the last call."""
+        self.stderr.seek(0)
+        text = self.stderr.read()
+        self.stderr.seek(0)
+        self.stderr.truncate()
+        return text
 
 
 class Browser:

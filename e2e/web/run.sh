@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: the page in headless Chromium, driven by real key events
-# through Selenium and compared with the headless platform's screens.
+# through Selenium and compared with the headless platform's screens
+# (test_page), the site's loading and offline play (test_site), and the
+# server's edges without a browser (test_serve).
 #
 #   e2e/web/run.sh SITE_DIR EXPECTED_SCREENS_TOOL [TEST_NAME_PART...]
 #
@@ -19,4 +21,4 @@ for name in "$@"; do filters+=(-k "$name"); done
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 cd "$here"
-exec "$python" -m unittest "${filters[@]}" -v test_page 2>&1
+exec "$python" -m unittest "${filters[@]}" -v test_page test_site test_serve 2>&1

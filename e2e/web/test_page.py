@@ -42,6 +42,10 @@ class PageFixture(unittest.TestCase):
 
     def setUp(self):
         self.browser.cdp("Network.enable")
+        # Every load from the network, as on a first visit: the service
+        # worker the page registers would otherwise answer from its cache
+        # (test_site.py tests it).
+        self.browser.cdp("Network.setBypassServiceWorker", bypass=True)
         self.browser.set_latency(0)
         self.browser.open(self.server.url)
         self.browser.console_messages()  # what an earlier page logged

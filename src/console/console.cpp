@@ -6,18 +6,30 @@
 
 namespace numbra {
 
-void Console::RingBell() {
-  Show();
-  platform_.Bell();
-}
-
-void Console::WriteEachChar(std::string_view text) {
-  for (char c : text) WriteChar(c);
+void Console::PrintText(std::string_view text, bool lineEnd) {
+  const int length = static_cast<int>(text.size());
+  const int column = screen_.CursorColumn();
+  if (column != 1 && length > Screen::PendingWrapColumn - column) screen_.LineEnd();
+  // Only the bell needs more than the screen: text without one goes in whole.
+  if (text.find(BellCode) == std::string_view::npos) {
+    screen_.PutText(text);
+  } else {
+    for (char c : text) WriteChar(c);
+  }
+  if (lineEnd) screen_.LineEnd();
 }
 
 void Console::PrintNumber(float value, bool lineEnd) {
-  // A number's text is digits, a sign, a point, an exponent and blanks.
-  PrintItem(FormatNumber(value), lineEnd, false);
+  PrintText(FormatNumber(value), lineEnd);
+}
+
+void Console::WriteChar(char c) {
+  if (c == BellCode) {
+    Show();
+    platform_.Bell();
+    return;
+  }
+  screen_.PutChar(c);
 }
 
 void Console::TabTo(int column) {
@@ -45,6 +57,23 @@ std::string Console::PollKey() {
     if (*key != keys::CtrlBreak) return *key;
   }
   return "";
+}
+
+std::string Console::WaitForKey() {
+  for (;;) {
+    std::string key = WaitRawKey();
+    if (key != keys::CtrlBreak) return key;
+  }
+}
+
+std::string Console::WaitRawKey() {
+  Show();
+  return platform_.WaitKey();
+}
+
+void Console::Sleep(int steps) {
+  Show();
+  platform_.Sleep(steps);
 }
 
 void Console::FatalStop() {

@@ -1,7 +1,6 @@
 #include "console/input_conversion.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 namespace numbra {
@@ -96,39 +95,7 @@ std::optional<float> RoundToSingle(const DecimalNumber& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
-bool IsBlankOrTab(char c) {
-  return c == ' ' || c == '\t';
-}
-
 }  // namespace
-
-namespace conversion {
-
-bool ConvertShortWholeNumber(std::string_view line, float& value) {
-  bool negative = false;
-  bool signAllowed = true;
-  int significantDigits = 0;
-  std::int32_t magnitude = 0;
-  for (char c : line) {
-    if (IsBlankOrTab(c)) continue;
-    if (signAllowed && (c == '+' || c == '-')) {
-      negative = c == '-';
-    } else if (IsDigit(c)) {
-      if (magnitude != 0 || c != '0') ++significantDigits;
-      if (significantDigits > static_cast<int>(MaxExactDigits)) return false;
-      magnitude = magnitude * 10 + (c - '0');
-    } else {
-      return false;
-    }
-    signAllowed = false;
-  }
-  // Below 10^7, so the float is exact; a zero has no sign.
-  const auto whole = static_cast<float>(magnitude);
-  value = negative && magnitude != 0 ? -whole : whole;
-  return true;
-}
-
-}  // namespace conversion
 
 std::optional<std::string> ConvertText(std::string_view line) {
   const std::size_t start = line.find_first_not_of(" \t");
@@ -145,7 +112,7 @@ std::optional<std::string> ConvertText(std::string_view line) {
   return std::string(rest.substr(0, rest.find_last_not_of(' ') + 1));
 }
 
-std::optional<float> conversion::ConvertGeneralNumber(std::string_view line) {
+std::optional<float> ConvertNumber(std::string_view line) {
   const std::optional<DecimalNumber> number = ScanNumber(WithoutBlanksAndTabs(line));
   if (!number) return std::nullopt;
   return RoundToSingle(*number);

@@ -1,7 +1,5 @@
 #include "console/line_editor.h"
 
-#include <cstring>
-
 #include "console/keys.h"
 #include "console/named_keys.h"
 
@@ -14,16 +12,25 @@ constexpr char CtrlCode(char letter) {
   return static_cast<char>(letter & 0x1f);
 }
 
+bool IsPrintable(char c) {
+  return c >= ' ' && c <= '~';
+}
+
 // Words, for the word moves, are runs of letters and digits.
 bool IsWordChar(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+KeyOutcome EditedIf(bool done) {
+  return done ? KeyOutcome::Edited : KeyOutcome::Refused;
+}
+
 }  // namespace
 
-KeyOutcome LineEditor::ApplyOtherKey(const std::string& key) {
+KeyOutcome LineEditor::Apply(const std::string& key) {
   if (keys::IsScanCodeKey(key)) return ApplyNamedKey(key);
   if (key.size() != 1) return KeyOutcome::Refused;
+  if (IsPrintable(key[0])) return EditedIf(Type(key[0]));
   return ApplyControlKey(key[0]);
 }
 
@@ -111,16 +118,29 @@ KeyOutcome LineEditor::ApplyControlKey(char code) {
   }
 }
 
+bool LineEditor::Type(char c) {
+  const bool appends = insertMode_ || cursor_ == line_.size();
+  if (appends && line_.size() == MaxLength) return false;
+  ChangedFrom(cursor_);
+  if (appends) {
+    line_.insert(cursor_, 1, c);
+  } else {
+    line_[cursor_] = c;
+  }
+  ++cursor_;
+  return true;
+}
+
 void LineEditor::MoveLeft() {
   insertMode_ = false;
   if (cursor_ > 0) --cursor_;
 }
 
 bool LineEditor::MoveRight() {
-  if (cursor_ == length_) {
-    if (length_ == MaxLength) return false;
-    ChangedFrom(length_);
-    chars_[length_++] = ' ';
+  if (cursor_ == line_.size()) {
+    if (line_.size() == MaxLength) return false;
+    ChangedFrom(line_.size());
+    line_ += ' ';
   }
   insertMode_ = false;
   ++cursor_;
@@ -129,14 +149,14 @@ bool LineEditor::MoveRight() {
 
 void LineEditor::MoveWordLeft() {
   insertMode_ = false;
-  while (cursor_ > 0 && !IsWordChar(chars_[cursor_ - 1])) --cursor_;
-  while (cursor_ > 0 && IsWordChar(chars_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && !IsWordChar(line_[cursor_ - 1])) --cursor_;
+  while (cursor_ > 0 && IsWordChar(line_[cursor_ - 1])) --cursor_;
 }
 
 void LineEditor::MoveWordRight() {
   insertMode_ = false;
-  while (cursor_ < length_ && IsWordChar(chars_[cursor_])) ++cursor_;
-  while (cursor_ < length_ && !IsWordChar(chars_[cursor_])) ++cursor_;
+  while (cursor_ < line_.size() && IsWordChar(line_[cursor_])) ++cursor_;
+  while (cursor_ < line_.size() && !IsWordChar(line_[cursor_])) ++cursor_;
 }
 
 void LineEditor::MoveHome() {
@@ -146,13 +166,13 @@ void LineEditor::MoveHome() {
 
 void LineEditor::MoveEnd() {
   insertMode_ = false;
-  cursor_ = length_;
+  cursor_ = line_.size();
 }
 
 void LineEditor::DeleteUnderCursor() {
-  if (cursor_ == length_) return;
+  if (cursor_ == line_.size()) return;
   ChangedFrom(cursor_);
-  CloseGapAt(cursor_);
+  line_.erase(cursor_, 1);
 }
 
 void LineEditor::DeleteBackward() {
@@ -164,7 +184,7 @@ void LineEditor::DeleteBackward() {
   }
   --cursor_;
   ChangedFrom(cursor_);
-  CloseGapAt(cursor_);
+  line_.erase(cursor_, 1);
 }
 
 bool LineEditor::TypeTab() {
@@ -180,24 +200,14 @@ bool LineEditor::TypeTab() {
 void LineEditor::EraseLine() {
   insertMode_ = false;
   ChangedFrom(0);
-  length_ = 0;
+  line_.clear();
   cursor_ = 0;
 }
 
 void LineEditor::EraseToEnd() {
   insertMode_ = false;
   ChangedFrom(cursor_);
-  length_ = cursor_;
-}
-
-void LineEditor::OpenGapAt(std::size_t index) {
-  std::memmove(&chars_[index + 1], &chars_[index], length_ - index);
-  ++length_;
-}
-
-void LineEditor::CloseGapAt(std::size_t index) {
-  std::memmove(&chars_[index], &chars_[index + 1], length_ - index - 1);
-  --length_;
+  line_.erase(cursor_);
 }
 
 }  // namespace numbra

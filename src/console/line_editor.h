@@ -6,10 +6,8 @@
 // just past the last character, where typing appends.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace numbra {
 
@@ -22,39 +20,16 @@ enum class KeyOutcome {
   Break,     // Ctrl+C or Ctrl+Break
 };
 
-// What a verb that can be refused did: edited when it was done, else refused.
-inline KeyOutcome EditedIf(bool done) {
-  return done ? KeyOutcome::Edited : KeyOutcome::Refused;
-}
-
 class LineEditor {
  public:
   static constexpr std::size_t MaxLength = 255;
 
-  // Acts on one key as the key poll delivers it. A printable character, the
-  // key nearly every key is, goes straight to typing.
-  KeyOutcome Apply(const std::string& key) {
-    if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
-      return EditedIf(Type(key[0]));
-    }
-    return ApplyOtherKey(key);
-  }
+  // Acts on one key as the key poll delivers it.
+  KeyOutcome Apply(const std::string& key);
 
   // The editing verbs. Those that can make the line longer return false
   // (and change nothing more) when the line is already full.
-  bool Type(char c) {
-    const bool appends = insertMode_ || cursor_ == length_;
-    if (appends && length_ == MaxLength) return false;
-    ChangedFrom(cursor_);
-    if (cursor_ == length_) {
-      ++length_;
-    } else if (insertMode_) {
-      OpenGapAt(cursor_);
-    }
-    chars_[cursor_] = c;
-    ++cursor_;
-    return true;
-  }
+  bool Type(char c);
   void MoveLeft();
   bool MoveRight();
   void MoveWordLeft();
@@ -68,7 +43,7 @@ class LineEditor {
   void EraseLine();
   void EraseToEnd();
 
-  std::string_view Line() const { return {chars_.data(), length_}; }
+  const std::string& Line() const { return line_; }
   std::size_t Cursor() const { return cursor_; }
   bool InsertMode() const { return insertMode_; }
   // The first index whose character may differ from what it was when this was
@@ -76,13 +51,12 @@ class LineEditor {
   // when none does. Whoever shows the line redraws from there, and a key that
   // types at the end costs it one character, not a look at the whole line.
   std::size_t TakeChangedFrom() {
-    const std::size_t from = changedFrom_ < length_ ? changedFrom_ : length_;
+    const std::size_t from = changedFrom_ < line_.size() ? changedFrom_ : line_.size();
     changedFrom_ = MaxLength;
     return from;
   }
 
  private:
-  KeyOutcome ApplyOtherKey(const std::string& key);
   KeyOutcome ApplyNamedKey(const std::string& key);
   KeyOutcome ApplyControlKey(char code);
   // Every change to the line's characters says where it starts.
@@ -90,13 +64,7 @@ class LineEditor {
     if (index < changedFrom_) changedFrom_ = index;
   }
 
-  // Makes room for one character at the index, or takes the one there out.
-  void OpenGapAt(std::size_t index);
-  void CloseGapAt(std::size_t index);
-
-  // The line in place: a key that types allocates nothing.
-  std::array<char, MaxLength> chars_;
-  std::size_t length_ = 0;
+  std::string line_;
   std::size_t cursor_ = 0;
   bool insertMode_ = false;
   std::size_t changedFrom_ = 0;

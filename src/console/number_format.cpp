@@ -1,12 +1,11 @@
 #include "console/number_format.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -14,13 +13,6 @@ namespace numbra {
 namespace {
 
 constexpr int SignificantDigits = 7;
-
-// Where the i-th byte of a word in memory stands in its value.
-constexpr int ByteShift(std::size_t index) {
-  return 8 * static_cast<int>(std::endian::native == std::endian::little
-                                  ? index
-                                  : sizeof(std::uint64_t) - 1 - index);
-}
 
 // Decimal digits of a non-negative whole number, most significant first.
 class DecimalDigits {
@@ -136,12 +128,6 @@ std::string NumberPart(float magnitude) {
   return plain ? PlainNotation(d) : ScientificNotation(d);
 }
 
-// Every number but a whole one of up to seven digits. Kept out of line: the
-// whole numbers the game prints then need none of its frame.
-[[gnu::noinline]] NumberText GeneralNumberText(char sign, float magnitude) {
-  return NumberText(sign + NumberPart(magnitude) + ' ');
-}
-
 }  // namespace
 
 NumberText::NumberText(std::string_view text) : start_(Capacity - std::min(text.size(), Capacity)) {
@@ -155,41 +141,25 @@ std::ostream& operator<<(std::ostream& out, const NumberText& text) {
 NumberText FormatNumber(float value) {
   const char sign = std::signbit(value) && value != 0 ? '-' : ' ';
   const float magnitude = std::fabs(value);
-  // One named text on every path, so that it is made in the caller's place
-  // rather than copied there.
-  NumberText text;
-  if (!text.TakeShortWholeNumber(sign, magnitude)) text = GeneralNumberText(sign, magnitude);
-  return text;
-}
-
-bool NumberText::TakeShortWholeNumber(char sign, float magnitude) {
-  // A whole number of up to six digits is printed as its digits, exactly
-  // what the general way gives it; guesses, scores and counts are all such
-  // numbers, and a game prints dozens of them.
-  constexpr float SixDigitsEnd = 1000000;
-  if (!(magnitude < SixDigitsEnd)) return false;
-  auto whole = static_cast<std::uint32_t>(magnitude);
-  if (static_cast<float>(whole) != magnitude) return false;
-  // The sign, the digits and the blank, at most 8 characters, are put
-  // together in one word and stored at once in the last 8 characters: the
-  // copy that prints them then reads what one store wrote, rather than
-  // waiting for a store per character to reach the cache.
-  constexpr std::size_t WordBytes = sizeof(std::uint64_t);
-  std::uint64_t word = 0;
-  std::size_t index = WordBytes;
-  auto put = [&word, &index](char c) {
-    --index;
-    word |= std::uint64_t{static_cast<unsigned char>(c)} << ByteShift(index);
-  };
-  put(' ');
-  do {
-    put(static_cast<char>('0' + whole % 10));
-    whole /= 10;
-  } while (whole != 0);
-  put(sign);
-  std::memcpy(chars_.data() + Capacity - WordBytes, &word, WordBytes);
-  start_ = Capacity - WordBytes + index;
-  return true;
+  // A whole number of up to seven digits is printed as its digits, exactly
+  // what the general way below gives it; guesses, scores and counts are all
+  // such numbers, and a game prints dozens of them.
+  constexpr float SevenDigitsEnd = 10000000;
+  if (magnitude < SevenDigitsEnd) {
+    auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char text[SignificantDigits + 2];
+      char* start = std::end(text);
+      *--start = ' ';
+      do {
+        *--start = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+      } while (whole != 0);
+      *--start = sign;
+      return NumberText(std::string_view(start, static_cast<std::size_t>(std::end(text) - start)));
+    }
+  }
+  return NumberText(sign + NumberPart(magnitude) + ' ');
 }
 
 }  // namespace numbra

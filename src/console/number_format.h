@@ -28,13 +28,9 @@ class NumberText {
     return text.View() == other;
   }
   friend std::ostream& operator<<(std::ostream& out, const NumberText& text);
-  friend NumberText FormatNumber(float value);
 
  private:
-  // Holds the number when it is a whole one of up to six digits; says whether it did.
-  bool TakeShortWholeNumber(char sign, float magnitude);
-
-  // The text fills the end of the buffer: digits are made last first.
+  // The text fills the end of the buffer.
   std::array<char, Capacity> chars_;
   std::size_t start_ = Capacity;
 };

@@ -1,15 +1,21 @@
 #include "console/screen.h"
 
 #include <algorithm>
-#include <cstring>
-
-#include "console/text.h"
 
 namespace numbra {
+namespace {
+
+constexpr std::array<char, Screen::Columns> BlankRow = [] {
+  std::array<char, Screen::Columns> row{};
+  row.fill(' ');
+  return row;
+}();
+
+}  // namespace
 
 Screen::Screen() {
-  cells_.fill(BlankRowText);
-  taken_.fill(BlankRowText);
+  cells_.fill(BlankRow);
+  taken_.fill(BlankRow);
 }
 
 void Screen::PutWrappingText(std::string_view text) {
@@ -23,20 +29,14 @@ void Screen::PutWrappingText(std::string_view text) {
   }
 }
 
-void Screen::LogText(int row, int column, std::string_view text) {
-  writeLog_->Text(row, column, text);
-}
-
 void Screen::ScrollWindow() {
-  if (writeLog_ != nullptr) writeLog_->Scroll();
-  std::memmove(cells_[0].data(), cells_[1].data(), (WindowRows - 1) * sizeof(RowCells));
-  cells_[WindowRows - 1] = BlankRowText;
+  std::copy(cells_.begin() + 1, cells_.begin() + WindowRows, cells_.begin());
+  cells_[WindowRows - 1] = BlankRow;
   written_ |= ChangedRows::All(WindowRows);
 }
 
 void Screen::Clear() {
-  if (writeLog_ != nullptr) writeLog_->Clear();
-  std::memset(cells_.data(), ' ', sizeof cells_);
+  cells_.fill(BlankRow);
   written_ = ChangedRows::All(Rows);
   cursorRow_ = 1;
   cursorColumn_ = 1;

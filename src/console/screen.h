@@ -21,17 +21,6 @@
 #include <string_view>
 
 #include "console/changed_rows.h"
-#include "console/screen_write_log.h"
-
-// Printing is inlined wherever it is called, so that for a fixed text the
-// look for the bell and the length of the copy are worked out when the
-// program is built. A build for the smallest code (the page's) leaves the
-// choice to the compiler, as the copies would weigh more than they save.
-#if defined(__OPTIMIZE_SIZE__)
-#define NUMBRA_PRINT_INLINE
-#else
-#define NUMBRA_PRINT_INLINE [[gnu::always_inline]]
-#endif
 
 namespace numbra {
 
@@ -54,7 +43,7 @@ class Screen {
   }
   // Writes printable characters one after another, exactly as PutChar would,
   // a row's worth at a time.
-  NUMBRA_PRINT_INLINE void PutText(std::string_view text) {
+  void PutText(std::string_view text) {
     if (text.empty()) return;
     // Most texts fit on the rest of the row: one write, nothing to wrap.
     if (text.size() <= static_cast<std::size_t>(PendingWrapColumn - cursorColumn_)) {
@@ -92,7 +81,6 @@ class Screen {
 
   char Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   void SetCell(int row, int column, char c) {
-    if (writeLog_ != nullptr) LogText(row, column, std::string_view(&c, 1));
     cells_[row - 1][column - 1] = c;
     written_.Mark(row);
   }
@@ -107,9 +95,6 @@ class Screen {
   // The whole screen as 25 rows of 80 characters, one per line.
   std::string Dump() const;
 
-  // Every write from now on is also recorded in the log (none when null).
-  void SetWriteLog(ScreenWriteLog* log) { writeLog_ = log; }
-
   bool operator==(const Screen& other) const {
     return cells_ == other.cells_ && cursorRow_ == other.cursorRow_ &&
            cursorColumn_ == other.cursorColumn_ && style_ == other.style_;
@@ -118,14 +103,11 @@ class Screen {
  private:
   using RowCells = std::array<char, Columns>;
 
-  // Out of line, so that the writes inlined everywhere stay small.
-  void LogText(int row, int column, std::string_view text);
   // PutText for a text that reaches past the end of the row.
   void PutWrappingText(std::string_view text);
   // Puts the characters into the row from the column on. Inline, as every
   // print ends here.
-  NUMBRA_PRINT_INLINE void WriteInRow(int row, int column, std::string_view text) {
-    if (writeLog_ != nullptr) LogText(row, column, text);
+  void WriteInRow(int row, int column, std::string_view text) {
     std::memcpy(&cells_[row - 1][column - 1], text.data(), text.size());
     written_.Mark(row);
   }
@@ -139,7 +121,6 @@ class Screen {
   mutable std::array<RowCells, Rows> taken_;
   mutable ChangedRows written_;
   mutable bool everTaken_ = false;
-  ScreenWriteLog* writeLog_ = nullptr;
 };
 
 // What every front end shows of the model. Only printable ASCII is shown; any

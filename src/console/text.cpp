@@ -1,6 +1,9 @@
 #include "console/text.h"
 
+#include <array>
+
 #include "console/program_end.h"
+#include "console/screen.h"
 
 namespace numbra {
 
@@ -20,6 +23,15 @@ int CharCode(std::string_view text) {
 std::string LeftPart(std::string_view text, int count) {
   if (count < 0) throw FatalError{IllegalFunctionCall, "LeftPart"};
   return std::string(text.substr(0, static_cast<std::size_t>(count)));
+}
+
+std::string_view Blanks(std::size_t count) {
+  static constexpr auto Row = [] {
+    std::array<char, Screen::Columns> row{};
+    row.fill(' ');
+    return row;
+  }();
+  return std::string_view(Row.data(), count < Row.size() ? count : Row.size());
 }
 
 }  // namespace numbra

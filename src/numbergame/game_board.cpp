@@ -1,16 +1,15 @@
 #include "numbergame/game_board.h"
 
-#include <string_view>
+#include <string>
 
-#include "console/text.h"
 #include "shell/screen_subroutines.h"
 
 namespace numbra {
 namespace {
 
-constexpr std::string_view GuessIndent = Blanks(12);
-constexpr std::string_view GapBeforeMatched = Blanks(14);
-constexpr std::string_view GapBeforeLocated = Blanks(15);
+const std::string GuessIndent(12, ' ');
+const std::string GapBeforeMatched(14, ' ');
+const std::string GapBeforeLocated(15, ' ');
 
 void PlaceAtColumnOne(Program& program, float screenRow) {
   PlaceCursorAt(program, screenRow - 1, 0);

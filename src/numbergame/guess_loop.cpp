@@ -1,6 +1,6 @@
 #include "numbergame/guess_loop.h"
 
-#include <string_view>
+#include <string>
 
 #include "console/line_input.h"
 #include "console/text.h"
@@ -20,9 +20,9 @@ constexpr double HighestGuess = 99999;
 // Board rows 1 to 21 stand on screen rows 3 to 23; later guesses reuse row 23.
 constexpr float LastBoardLine = 21;
 
-constexpr std::string_view FirstGuessIndent = Blanks(11);
-constexpr std::string_view GuessCountLineWipe = Blanks(69);
-constexpr std::string_view RowWipe = Blanks(77);
+const std::string FirstGuessIndent(11, ' ');
+const std::string GuessCountLineWipe(69, ' ');
+const std::string RowWipe(77, ' ');
 
 }  // namespace
 

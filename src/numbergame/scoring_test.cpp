@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 namespace numbra {
 namespace {
@@ -45,34 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{12349.5f, {1, 2, 3, 5, -0.5f}},
                     SplitCase{12399.5f, {1, 2, 4, 0, -0.5f}},
                     SplitCase{10000.25f, {1, 0, 0, 0, 0.25f}}));
-
-// The split as its definition reads: each leading digit counted by
-// ExtractDigit and taken off the working copy.
-Digits SplitByExtractDigit(float guess) {
-  Digits digits{};
-  float rest = guess;
-  float place = 10000;
-  for (int position = 0; position < 4; ++position, place = place / 10) {
-    digits[position] = ExtractDigit(rest, place - 1, place);
-    rest = rest - place * digits[position];
-  }
-  digits[4] = rest;
-  return digits;
-}
-
-TEST(SplitGuess, TakesTheDigitsExtractDigitCounts) {
-  // Every whole guess, the floats just beside it and a half above it: where a
-  // value sits on, just below or just above a threshold.
-  for (int whole = 10000; whole <= 99999; ++whole) {
-    const float guess = static_cast<float>(whole);
-    for (float value :
-         {std::nextafter(guess, 0.0f), guess, std::nextafter(guess, 1e6f), guess + 0.5f}) {
-      ProgramState state;
-      SplitGuess(state, value);
-      ASSERT_EQ(state.GuessDigits, SplitByExtractDigit(value)) << "guess " << value;
-    }
-  }
-}
 
 struct ScoreCase {
   Digits secret;

@@ -63,16 +63,17 @@ std::string_view RightAnswer(const ProgramState& state) {
 
 void PickQuestionRow(Program& program) {
   ProgramState& state = program.state;
+  const Game& game = GameNumbered(state.GameNumber);
   // Every draw spans 39 rows; a draw outside the game's range is thrown away
   // and drawn again, so every row of the range stays equally likely.
   for (;;) {
     float row = Floor(static_cast<double>(program.random.NextRandom()) * 39) + 2;
-    if (state.BookColumn == OldTestamentColumn || state.BookColumn == NewTestamentColumn) {
+    if (game.books != BookList::None) {
       // The book named has a book before it and one after it.
       if (row >= LastRowOfColumn(state.BookColumn)) continue;
     } else {
       row = row - 1;
-      if (row > LastRowOfColumn(GameNumbered(state.GameNumber).questionColumn)) continue;
+      if (row > LastRowOfColumn(game.questionColumn)) continue;
     }
     state.QuestionRow = row;
     return;

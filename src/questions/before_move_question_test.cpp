@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "questions/question_tables.h"
+#include "shell/game_catalogue.h"
 #include "testing/headless_platform.h"
 
 namespace numbra {
@@ -189,7 +190,7 @@ class AskedQuestion : public BeforeMoveQuestionTest,
 
 TEST_P(AskedQuestion, ShowsItsLinesAndReturnsOnTheRightAnswer) {
   const QuestionCase& question = GetParam();
-  const bool oneWord = question.game >= 7;
+  const bool oneWord = GameNumbered(question.game).question == QuestionKind::OneWord;
   Prepare(question.game, question.bookColumn,
           {oneWord ? AsksOneWordRow(question.row) : NamesBookRow(question.row)});
   platform.Type(std::string(question.answer) + "\rX");

@@ -12,9 +12,16 @@
 
 namespace numbra {
 
-// 41 Old Testament entries, 29 New Testament entries, then the question and
-// answer pairs: 36 who, 18 where and 18 what.
-inline constexpr int QuestionDataCount = 214;
+// One text for each cell of a book list, two (the clue and its answer) for
+// each row of clues: 41 Old Testament entries, 29 New Testament entries, then
+// the pairs, 36 who, 18 where and 18 what.
+inline constexpr int QuestionDataCount = [] {
+  int count = 0;
+  for (const DataColumn& data : DataColumns) {
+    count += static_cast<int>(data.lastRow) * (data.clues ? 2 : 1);
+  }
+  return count;
+}();
 
 extern const std::array<std::string_view, QuestionDataCount> QuestionData;
 

@@ -98,14 +98,20 @@ INSTANTIATE_TEST_SUITE_P(EveryColumn, FilledColumns,
                                            ColumnExtent{5, 18}, ColumnExtent{7, 36},
                                            ColumnExtent{8, 18}, ColumnExtent{9, 18}));
 
-TEST(QuestionTables, ColumnsZeroAndSixAndRowZeroStayEmpty) {
+// Columns 0 and 6 for the game's data: the columns that hold neither a list,
+// nor clues, nor answers. Row 0 too.
+TEST(QuestionTables, ColumnsTheDataDoesNotFillAndRowZeroStayEmpty) {
   const ProgramState state = LoadedState();
-  for (float row = 0; row < QuestionGridRows; ++row) {
-    EXPECT_EQ(QuestionCell(state.Grid, 0, row), "") << "row " << row;
-    EXPECT_EQ(QuestionCell(state.Grid, 6, row), "") << "row " << row;
-  }
   for (float column = 0; column < QuestionGridColumns; ++column) {
-    EXPECT_EQ(QuestionCell(state.Grid, column, 0), "") << "column " << column;
+    bool filled = false;
+    for (const DataColumn& data : DataColumns) {
+      filled = filled || column == data.column ||
+               (data.clues && column == data.column + AnswerColumnOffset);
+    }
+    for (float row = 0; row < (filled ? 1 : QuestionGridRows); ++row) {
+      EXPECT_EQ(QuestionCell(state.Grid, column, row), "")
+          << "column " << column << ", row " << row;
+    }
   }
 }
 
@@ -134,14 +140,14 @@ TEST(QuestionTables, LoadReadsEveryTextOnce) {
 TEST(QuestionData, ReadingPastTheLastTextIsFatal) {
   ProgramState state;
   state.QuestionDataPosition = QuestionDataCount - 1;
-  EXPECT_EQ(ReadQuestionData(state), "HARP");
+  EXPECT_EQ(ReadQuestionData(state), QuestionData.back());
   EXPECT_THROW(ReadQuestionData(state), FatalError);
 }
 
 TEST(QuestionTables, CellOutsideTheGridIsFatal) {
   QuestionGrid grid;
-  EXPECT_THROW(QuestionCell(grid, 10, 1), FatalError);
-  EXPECT_THROW(QuestionCell(grid, 1, 42), FatalError);
+  EXPECT_THROW(QuestionCell(grid, QuestionGridColumns, 1), FatalError);
+  EXPECT_THROW(QuestionCell(grid, 1, QuestionGridRows), FatalError);
   EXPECT_THROW(QuestionCell(grid, -1, 1), FatalError);
 }
 

@@ -1,14 +1,17 @@
-// The nine games: everything that tells one from another, in one table read
-// by the title screen, the game entry and the questions. Game k is
-// Games[k - 1], and its menu key is its digit.
+// The games: everything that tells one from another, in one table read by
+// the title screen, the menu, the game entry, the questions and the tests'
+// scripted player. Game k is Games[k - 1], and its menu key is the character
+// whose code is 48 + k (its digit), as the menu's rule reads a key. Nothing
+// else compares or computes with game numbers.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "console/program_end.h"
 #include "console/random.h"
-#include "questions/question_tables.h"
+#include "shell/question_grid.h"
 
 namespace numbra {
 
@@ -49,7 +52,7 @@ struct Game {
 
 // One row a game: its menu line, its title, what it asks and from where.
 // clang-format off
-inline constexpr std::array<Game, 9> Games{{
+inline constexpr auto Games = std::to_array<Game>({
     {{"1 OLD TESTAMENT BOOKS I",    9,  9}, "OLD TESTAMENT BOOKS NUMBRA I",  26,
      QuestionKind::BookFollows,  BookList::Fixed,            OldTestamentColumn, 0},
     {{"2 OLD TESTAMENT BOOKS II",   11, 9}, "OLD TESTAMENT BOOKS NUMBRA II", 26,
@@ -68,20 +71,31 @@ inline constexpr std::array<Game, 9> Games{{
      QuestionKind::OneWord,      BookList::None,             0,                  WhereColumn},
     {{"9 BIBLE WHAT IS IT NUMBRA",  15, 47}, "BIBLE WHAT IS IT NUMBRA",      26,
      QuestionKind::OneWord,      BookList::None,             0,                  WhatColumn},
-}};
+});
 // clang-format on
 
 // The menu's last line, under the games of the second column.
 inline constexpr MenuLine ExitMenuLine{"0 EXIT TO QBASIC", 17, 47};
 
-// The game with that number, 1 to 9. The menu lets no other through; any
-// other is a fatal "Subscript out of range", as the question grid's are.
+// Whether a game has that number: the menu lets only those through.
+inline bool IsGameNumber(float number) {
+  return number >= 1 && number <= static_cast<float>(Games.size());
+}
+
+// The game with that number. The menu lets no other through; any other is a
+// fatal "Subscript out of range", as the question grid's are.
 inline const Game& GameNumbered(float number) {
   const int index = RoundToInteger(number) - 1;
   if (index < 0 || index >= static_cast<int>(Games.size())) {
     throw FatalError{"Subscript out of range", "Games"};
   }
   return Games[static_cast<std::size_t>(index)];
+}
+
+// The key that chooses the game in the menu: the character whose code is 48
+// plus the game's number.
+inline std::string MenuKeyOf(const Game& game) {
+  return std::string(1, static_cast<char>('1' + (&game - Games.data())));
 }
 
 }  // namespace numbra

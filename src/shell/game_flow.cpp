@@ -21,9 +21,7 @@ constexpr const char* CreditMaker = "WRITTEN BY THE NUMBRA WORKSHOP";
 constexpr const char* CreditStreet = "POST BOX 0, LANTERNWICK";
 constexpr const char* CreditTown = "VALE OF NOWHERE ZZ 00000";
 
-// Inline, so that the print of a fixed text is worked out where it is called.
-NUMBRA_PRINT_INLINE inline void PrintAt(Program& program, float row, float column,
-                                        std::string_view text) {
+void PrintAt(Program& program, float row, float column, std::string_view text) {
   PlaceCursorAt(program, row - 1, column - 1);
   program.console.PrintText(text, true);
 }
@@ -32,23 +30,9 @@ void PrintEmptyLines(Console& console, float count) {
   for (float line = 1; line <= count; ++line) console.PrintText("", true);
 }
 
-// The play-again question and the loop of the flow are taken into RunProgram
-// itself: a test platform ends its script with an exception from the wait at
-// this question, and every frame between that wait and RunProgram's catch
-// would cost it a search and an unwinding step.
-[[gnu::always_inline]] inline FlowStep PlayAgain(Program& program) {
-  ProgramState& state = program.state;
-  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
-  // The question waits for its answer; waiting for a key instead of polling in
-  // a tight loop gives the same answer without burning a core.
-  for (;;) {
-    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
-    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
-    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
-  }
-}
+}  // namespace
 
-[[noreturn, gnu::always_inline]] inline void RunSteps(Program& program) {
+void RunGameFlow(Program& program) {
   FlowStep step = FlowStep::TitleScreen;
   for (;;) {
     switch (step) {
@@ -69,12 +53,6 @@ void PrintEmptyLines(Console& console, float count) {
         break;
     }
   }
-}
-
-}  // namespace
-
-void RunGameFlow(Program& program) {
-  RunSteps(program);
 }
 
 FlowStep TitleScreen(Program& program) {
@@ -116,8 +94,7 @@ FlowStep MenuLoop(Program& program) {
 }
 
 FlowStep EnterGame(Program& program) {
-  const float game = program.state.GameNumber;
-  if (game < 1 || game > static_cast<float>(Games.size())) return FlowStep::MenuLoop;
+  if (!IsGameNumber(program.state.GameNumber)) return FlowStep::MenuLoop;
   ClearThroughPlaceCursor(program);
   DrawFrame(program);
   return FlowStep::GameEntry;
@@ -154,10 +131,22 @@ void GameStart(Program& program) {
   GameSetup(program);
 }
 
+FlowStep PlayAgain(Program& program) {
+  ProgramState& state = program.state;
+  program.console.PrintText(" DO YOU WANT TO PLAY AGAIN?", false);
+  // The question waits for its answer; waiting for a key instead of polling in
+  // a tight loop gives the same answer without burning a core.
+  for (;;) {
+    state.PlayAgainKey = UpperCase(program.console.WaitForKey());
+    if (state.PlayAgainKey == "N") return FlowStep::TitleScreen;
+    if (state.PlayAgainKey == "Y") return FlowStep::EnterGame;
+  }
+}
+
 int RunProgram(Program& program) {
   Console& console = program.console;
   try {
-    RunSteps(program);
+    RunGameFlow(program);
   } catch (const ProgramEnd& end) {
     console.Show();
     return end.status;

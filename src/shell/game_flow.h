@@ -19,6 +19,7 @@ FlowStep EnterGame(Program& program);
 FlowStep GameEntry(Program& program);
 // The introduction, the question tables, the name, then the number game up to the win.
 void GameStart(Program& program);
+FlowStep PlayAgain(Program& program);
 
 // Runs the program and gives its exit status; a fatal error ends with the
 // fatal stop.

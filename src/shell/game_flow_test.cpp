@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "shell/game_catalogue.h"
 #include "testing/headless_platform.h"
 
 namespace numbra {
@@ -230,7 +231,9 @@ TEST(MenuLoop, KeysThatAreNoGameNumberAreDroppedAfterSeeding) {
       {"A", 17},
       {"a", 17},
       {"z", 42},
-      {":", 10},
+      // The key after the last game's: ":" after "9".
+      {std::string(1, static_cast<char>(MenuKeyOf(Games.back())[0] + 1)),
+       static_cast<float>(Games.size() + 1)},
       {"/", -1},
       {keys::Function(1), -48},
       {keys::ScanCodeKey('3'), -48},

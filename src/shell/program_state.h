@@ -6,17 +6,10 @@
 
 #include <array>
 #include <string>
-#include <string_view>
+
+#include "shell/question_grid.h"
 
 namespace numbra {
-
-inline constexpr int QuestionGridColumns = 10;
-inline constexpr int QuestionGridRows = 42;
-// QuestionGrid[column][row]: book lists, questions and answers. The texts are
-// the program's built-in ones, which last as long as it runs, so a cell only
-// names its text and filling the grid copies none.
-using QuestionGrid =
-    std::array<std::array<std::string_view, QuestionGridRows>, QuestionGridColumns>;
 
 struct ProgramState {
   // Game flow.
@@ -55,8 +48,7 @@ struct ProgramState {
 
 // Clears every value of the program state at once.
 inline void ResetProgramState(ProgramState& state) {
-  static const ProgramState fresh{};
-  state = fresh;
+  state = ProgramState{};
 }
 
 }  // namespace numbra

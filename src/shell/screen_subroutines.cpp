@@ -1,38 +1,38 @@
 #include "shell/screen_subroutines.h"
 
-#include <array>
+#include <cmath>
+#include <string>
 #include <string_view>
-
-#include "console/text.h"
 
 namespace numbra {
 namespace {
 
-constexpr std::array<char, 76> FrameCells = RunOf<76>('*');
-constexpr std::string_view FrameLine(FrameCells.data(), FrameCells.size());
+const std::string FrameLine(76, '*');
 
 // Row and column are the 0-based cursor request, as PlaceCursor takes them.
-// Inline, so that the print of a fixed text is worked out where it is called.
-NUMBRA_PRINT_INLINE inline void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn,
-                                              std::string_view text) {
+void PlaceAndPrint(Program& program, float cursorRow, float cursorColumn, std::string_view text) {
   PlaceCursorAt(program, cursorRow, cursorColumn);
   program.console.PrintText(text, true);
 }
 
 }  // namespace
 
-namespace placing {
-
-void ClearPendingScreen(Program& program) {
-  program.console.ClearScreen();
-  program.state.ClearPending = 0;
+void PlaceCursor(Program& program) {
+  ProgramState& state = program.state;
+  if (state.ClearPending == 1) {
+    program.console.ClearScreen();
+    state.ClearPending = 0;
+    return;
+  }
+  program.console.MoveCursor(RoundToInteger(state.CursorRow + 1),
+                             RoundToInteger(state.CursorColumn + 1));
 }
 
-void MoveCursorRounded(Console& console, float row, float column) {
-  console.MoveCursor(RoundToInteger(row), RoundToInteger(column));
+void PlaceCursorAt(Program& program, float cursorRow, float cursorColumn) {
+  program.state.CursorRow = cursorRow;
+  program.state.CursorColumn = cursorColumn;
+  PlaceCursor(program);
 }
-
-}  // namespace placing
 
 void ClearThroughPlaceCursor(Program& program) {
   program.state.ClearPending = 1;
@@ -46,6 +46,10 @@ void DrawFrame(Program& program) {
     PlaceAndPrint(program, cursorRow, 1, "**");
     PlaceAndPrint(program, cursorRow, 77, "**");
   }
+}
+
+void Pause(Program& program, float steps) {
+  if (steps >= 1) program.console.Sleep(static_cast<int>(std::floor(steps)));
 }
 
 // The bell goes out as a single character rather than a print item: an item

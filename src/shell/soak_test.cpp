@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 
+#include "shell/game_catalogue.h"
 #include "shell/game_flow.h"
 #include "testing/headless_platform.h"
 #include "testing/scripted_player.h"
@@ -34,8 +35,9 @@
 
 #ifdef NUMBRA_UNDER_ASAN
 // From the sanitizers' allocator interface; GCC installs no header for it,
-// but its runtime has the function.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+// but its runtime has the function, under the runtime's own reserved name.
+extern "C" std::size_t
+__sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace numbra {
@@ -102,7 +104,8 @@ class SoakPlayer {
   int gamesAfterYes = 0;
   int gamesAfterNo = 0;
   int questionsAnswered = 0;
-  unsigned gamesPlayed = 0;  // bit n: game n was played
+  // For each game of the catalogue, whether it was played.
+  std::array<bool, Games.size()> gamesPlayed{};
   std::size_t heapAfterFirst = 0;
   std::size_t heapAfterLast = 0;
   std::uintptr_t stackAfterFirst = 0;
@@ -138,7 +141,7 @@ class SoakPlayer {
   void StartGame() {
     inGame_ = true;
     const int game = gamesWon + 1;
-    gamesPlayed |= 1u << int(program_.state.GameNumber);
+    gamesPlayed[std::size_t(&GameNumbered(program_.state.GameNumber) - Games.data())] = true;
     for (int miss = 1; miss <= game % 3; ++miss) {
       player_.guesses.push_back(std::string(5, char('0' + miss)));
     }
@@ -164,12 +167,12 @@ class SoakPlayer {
       player_.menuKeyAfterNo = "0";
       return;
     }
-    // Every third game goes back through the title screen, to the next of
-    // the nine games in turn; a refused key comes now and then first.
+    // Every third game goes back through the title screen, to the next game
+    // of the catalogue in turn; a refused key comes now and then first.
     if (gamesWon % 3 == 0) {
       ++gamesAfterNo;
       player_.playAgainKeys = {gamesWon % 2 == 0 ? "N" : "n"};
-      player_.menuKeyAfterNo = std::to_string(gamesWon / 3 % 9 + 1);
+      player_.menuKeyAfterNo = MenuKeyOf(Games[std::size_t(gamesWon / 3) % Games.size()]);
       player_.menuPollAfterNo = gamesWon % 4 + 1;
     } else {
       ++gamesAfterYes;
@@ -190,13 +193,16 @@ TEST(Soak, ThousandsOfGamesLeaveTheHeapAndTheStackAsTheFirstGameDid) {
   Program program{console};
   const int games = SoakGames();
   SoakPlayer player(platform, program, games);
-  platform.Press("1");
+  platform.Press(MenuKeyOf(Games.front()));
 
   ASSERT_EQ(RunProgram(program), 0);
 
   EXPECT_EQ(player.gamesWon, games);
-  if (games >= 30) {
-    EXPECT_EQ(player.gamesPlayed, 0b11'1111'1110u) << "all nine games";
+  // Every third game goes to the next game of the catalogue.
+  if (games >= 3 * static_cast<int>(Games.size())) {
+    for (std::size_t game = 0; game < Games.size(); ++game) {
+      EXPECT_TRUE(player.gamesPlayed[game]) << Games[game].title;
+    }
     EXPECT_GT(player.gamesAfterYes, 0);
     EXPECT_GT(player.gamesAfterNo, 0);
     EXPECT_GT(player.questionsAnswered, games);

@@ -1,75 +1,40 @@
 #include "testing/headless_platform.h"
 
-#include <cstddef>
-
 namespace numbra::test_support {
 
-void HeadlessPlatform::QueueBehind(std::string_view text, std::int64_t poll, bool typed) {
-  if (!KeyQueued()) {
-    StartAfresh();
-  } else {
-    DropTakenEntries();
-    if (typedNext_ >= CompactionThreshold || (typedNext_ == typedEnd_ && next_ < queue_.size() &&
-                                              queue_[next_].offset >= CompactionThreshold)) {
-      DropTakenText();
-    }
-  }
-  const std::size_t keys = typed ? text.size() : 1;
-  keysBehind_ += keys;
-  if (typed && next_ != queue_.size() && queue_.back().typed) {
-    // Typed right behind a typed text: both are due at once, so they are one text.
-    queue_.back().length += keys;
-  } else {
-    ScriptedKeys& queued = queue_.emplace_back();
-    queued.offset = keyText_.size();
-    queued.length = text.size();
-    queued.arrivalPoll = poll;
-    queued.typed = typed;
-  }
-  keyText_.append(text);
+void HeadlessPlatform::Type(std::string_view text) {
+  for (char c : text) queue_.push_back({std::string(1, c), 0});
 }
 
-void HeadlessPlatform::DropTakenEntries() {
-  if (next_ == queue_.size()) {
-    queue_.clear();
-    next_ = 0;
-  } else if (next_ >= CompactionThreshold && 2 * next_ >= queue_.size()) {
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(next_));
-    next_ = 0;
-  }
+void HeadlessPlatform::PressAtPoll(std::string_view key, std::int64_t poll) {
+  queue_.push_back({std::string(key), poll});
 }
 
-void HeadlessPlatform::DropTakenText() {
-  // The oldest untaken character: the next typed key's, or, with the typed
-  // keys all taken, that of the first key queued behind them.
-  const bool typedLeft = typedNext_ != typedEnd_;
-  const std::size_t taken = typedLeft ? typedNext_ : queue_[next_].offset;
-  if (2 * taken < keyText_.size()) return;
-  if (!typedLeft) typedNext_ = typedEnd_ = taken;
-  keyText_.erase(0, taken);
-  typedNext_ -= taken;
-  typedEnd_ -= taken;
-  for (std::size_t i = next_; i < queue_.size(); ++i) queue_[i].offset -= taken;
+void HeadlessPlatform::Show(const Screen& screen) {
+  if (watcher == nullptr || (!queue_.empty() && watcher->OnlyWithNoKeyQueued())) return;
+  watcher->Shown(screen);
 }
 
-std::string HeadlessPlatform::TakeQueuedKeys() {
-  const ScriptedKeys& keys = queue_[next_++];
-  if (!keys.typed) {
-    --keysBehind_;
-    return std::string(keyText_.data() + keys.offset, keys.length);
-  }
-  keysBehind_ -= keys.length;
-  typedNext_ = keys.offset;
-  typedEnd_ = keys.offset + keys.length;
-  return TakeTypedKey();
+std::string HeadlessPlatform::PopKey() {
+  std::string key = std::move(queue_.front().key);
+  queue_.pop_front();
+  return key;
+}
+
+std::optional<std::string> HeadlessPlatform::TakeKey() {
+  ++polls_;
+  if (queue_.empty() || queue_.front().arrivalPoll > polls_) return std::nullopt;
+  return PopKey();
 }
 
 void HeadlessPlatform::DiscardKeys() {
-  typedNext_ = typedEnd_;
-  while (next_ != queue_.size() && queue_[next_].arrivalPoll <= polls_) {
-    keysBehind_ -= queue_[next_].typed ? queue_[next_].length : 1;
-    ++next_;
-  }
+  while (!queue_.empty() && queue_.front().arrivalPoll <= polls_) queue_.pop_front();
+}
+
+std::string HeadlessPlatform::WaitKey() {
+  // Waiting lets time pass, so a key due at a later poll arrives now.
+  if (queue_.empty()) throw ScriptEnded{};
+  return PopKey();
 }
 
 }  // namespace numbra::test_support

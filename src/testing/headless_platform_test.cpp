@@ -60,33 +60,6 @@ TEST(HeadlessPlatform, DiscardThrowsAwayTheRestOfATypedText) {
   EXPECT_EQ(platform.WaitKey(), "d");
 }
 
-// Taken keys are dropped from the front of the queue once many have piled up
-// behind a script that never lets it run empty; the keys still queued keep
-// their text, their order and their arrival poll.
-TEST(HeadlessPlatform, KeysStayWholeAndInOrderWhenTakenKeysAreDropped) {
-  HeadlessPlatform platform;
-  for (int i = 0; i < 300; ++i) platform.Press(std::string(1, char('a' + i % 26)));
-  const std::string typed = "TYPED TEXT";
-  platform.Type(typed);
-  for (int i = 0; i < 300; ++i) ASSERT_EQ(platform.WaitKey().size(), 1u);
-  EXPECT_EQ(platform.WaitKey(), "T");
-  const std::string special = keys::Function(5);
-  platform.PressAtPoll(special, 20);
-  // As many keys again, so that nothing of the dropped keys is left to read.
-  for (int i = 0; i < 400; ++i) platform.Press("-");
-
-  EXPECT_EQ(platform.QueuedKeys(), typed.size() - 1 + 1 + 400);
-  for (std::size_t i = 1; i < typed.size(); ++i) ASSERT_EQ(platform.TakeKey(), typed.substr(i, 1));
-  // The key due at poll 20 holds back the keys queued after it.
-  for (std::size_t poll = typed.size(); poll < 20; ++poll) {
-    ASSERT_EQ(platform.TakeKey(), std::nullopt);
-  }
-  EXPECT_EQ(platform.TakeKey(), special);
-  for (int i = 0; i < 400; ++i) ASSERT_EQ(platform.TakeKey(), "-");
-  EXPECT_EQ(platform.Polls(), 420);
-  EXPECT_EQ(platform.QueuedKeys(), 0u);
-}
-
 // A text typed behind a key still to come waits behind it, and texts typed
 // back to back are taken in order; a typed line ends in Enter either way.
 TEST(HeadlessPlatform, TextTypedBehindAKeyDueLaterWaitsForIt) {
@@ -106,25 +79,6 @@ TEST(HeadlessPlatform, TextTypedBehindAKeyDueLaterWaitsForIt) {
   EXPECT_EQ(platform.TakeKey(), keys::Enter);
   platform.DiscardKeys();
   EXPECT_EQ(platform.QueuedKeys(), 0u);
-  EXPECT_THROW(platform.WaitKey(), ScriptEnded);
-}
-
-// Typing on while typed keys are still queued drops the characters taken,
-// whether the text joins the typed keys or waits behind a key.
-TEST(HeadlessPlatform, TypedKeysStayInOrderWhenTakenCharactersAreDropped) {
-  HeadlessPlatform platform;
-  std::string typed;
-  for (int i = 0; i < 700; ++i) typed += char('a' + i % 26);
-  platform.Type(typed.substr(0, 300));
-  for (int i = 0; i < 299; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
-  platform.Type(typed.substr(300, 300));
-  platform.PressLater(keys::Left);
-  for (int i = 299; i < 599; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
-  platform.Type(typed.substr(600));
-  EXPECT_EQ(platform.QueuedKeys(), 1u + 1 + 100);
-  EXPECT_EQ(platform.WaitKey(), typed.substr(599, 1));
-  EXPECT_EQ(platform.WaitKey(), keys::Left);
-  for (int i = 600; i < 700; ++i) ASSERT_EQ(platform.WaitKey(), typed.substr(i, 1));
   EXPECT_THROW(platform.WaitKey(), ScriptEnded);
 }
 

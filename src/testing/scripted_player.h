@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "shell/game_catalogue.h"
 #include "shell/program.h"
 #include "testing/headless_platform.h"
 #include "testing/screen_picture.h"
@@ -101,15 +102,22 @@ class ScriptedPlayer final : public ScreenWatcher {
     return count;
   }
 
-  // Worked out here rather than asked of the question code, so that a whole
-  // game also checks which answer the game expects.
+  // Worked out here from the question grid and the game's row of the
+  // catalogue, rather than asked of the question code, so that a whole game
+  // also checks which answer the game expects.
   std::string_view RightAnswer() const {
     const ProgramState& state = program_.state;
-    const int game = int(state.GameNumber);
+    const Game& game = GameNumbered(state.GameNumber);
     const int row = int(state.QuestionRow);
-    const int books = int(state.BookColumn);
-    if (game >= 7) return state.Grid[game][row];
-    return state.Grid[books][game % 2 == 1 ? row + 1 : row - 1];
+    switch (game.question) {
+      case QuestionKind::BookFollows:
+        return state.Grid[int(state.BookColumn)][row + 1];
+      case QuestionKind::BookPrecedes:
+        return state.Grid[int(state.BookColumn)][row - 1];
+      case QuestionKind::OneWord:
+        break;
+    }
+    return state.Grid[int(game.questionColumn + AnswerColumnOffset)][row];
   }
 
  private:

@@ -23,15 +23,9 @@ const numbraPage = (() => {
   const status = document.getElementById("status");
   const keyboard = document.getElementById("keyboard");
 
-  const rowTexts = [];
-  for (let row = 0; row < Rows; ++row) {
-    const div = document.createElement("div");
-    div.className = "row";
-    const text = document.createTextNode(" ".repeat(Columns));
-    div.appendChild(text);
-    screen.insertBefore(div, cursor);
-    rowTexts.push(text);
-  }
+  // The rows come with the page, showing the title screen as the game
+  // first draws it, so that it is there before the module has loaded.
+  const rowTexts = Array.from(screen.querySelectorAll(".row"), (row) => row.firstChild);
 
   // The keys the console knows, from the key map written before this script
   // (page_keys.cpp): by the key event's key and modifier, and by name for
@@ -574,16 +568,3 @@ const numbraPage = (() => {
     },
   };
 })();
-
-// The module's settings: it writes nothing to the browser's console, and a
-// failure to load or run is told on the page.
-var Module = {
-  print() {},
-  printErr() {},
-  onAbort() {
-    numbraPage.fail("the game's module could not be loaded or run in this browser. Reload the page to try again.");
-  },
-};
-if (typeof WebAssembly !== "object") {
-  numbraPage.fail("this browser cannot run WebAssembly.");
-}
