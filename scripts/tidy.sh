@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of the repository's .clang-tidy, over every
 # C and C++ source the native build compiles: the game, the terminal, the
-# tests, the tools, the benchmarks and the fuzz targets (the page's two
+# tests, the tools, the benchmarks and the fuzz targets (the page's
 # em++-only sources are left to the em++ build). Any finding fails the run.
 #
 #   scripts/tidy.sh           every source
