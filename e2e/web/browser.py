@@ -22,16 +22,17 @@ from selenium.webdriver.common.keys import Keys
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "10"))
 
-# The key items of web_expected_screens, as Selenium types them.
+# Selenium's names for the DOM keys that the page's half of the named keys
+# (src/web/page_keys.cpp) uses.
 SELENIUM_KEYS = {
     "Enter": Keys.ENTER,
     "Backspace": Keys.BACKSPACE,
     "Tab": Keys.TAB,
-    "Esc": Keys.ESCAPE,
-    "Up": Keys.ARROW_UP,
-    "Down": Keys.ARROW_DOWN,
-    "Left": Keys.ARROW_LEFT,
-    "Right": Keys.ARROW_RIGHT,
+    "Escape": Keys.ESCAPE,
+    "ArrowUp": Keys.ARROW_UP,
+    "ArrowDown": Keys.ARROW_DOWN,
+    "ArrowLeft": Keys.ARROW_LEFT,
+    "ArrowRight": Keys.ARROW_RIGHT,
     "Home": Keys.HOME,
     "End": Keys.END,
     "PageUp": Keys.PAGE_UP,
@@ -40,7 +41,28 @@ SELENIUM_KEYS = {
     "Delete": Keys.DELETE,
     **{f"F{n}": getattr(Keys, f"F{n}") for n in range(1, 13)},
 }
-CTRL_KEYS = {"CtrlLeft": Keys.ARROW_LEFT, "CtrlRight": Keys.ARROW_RIGHT, "CtrlEnd": Keys.END}
+HELD_KEYS = {"Ctrl": Keys.CONTROL, "Shift": Keys.SHIFT}
+
+
+def page_keys():
+    """The browser key of each named key item, from the page's half of the
+    named keys: {"Left": {"key": "ArrowLeft", "held": ""}, ..., "CtrlBreak": None}."""
+    if not hasattr(page_keys, "rows"):
+        command = [os.environ["NUMBRA_EXPECTED"], "--page-keys"]
+        output = subprocess.run(command, check=True, capture_output=True, text=True)
+        page_keys.rows = json.loads(output.stdout)
+    return page_keys.rows
+
+
+def selenium_key(name):
+    """Selenium's key and the modifier held for a named key item."""
+    row = page_keys().get(name)
+    if row is None:
+        raise ValueError(f"no browser key sends @{name}")
+    if row["key"] not in SELENIUM_KEYS:
+        raise ValueError(f"@{name} is sent by {row['key']}, which Selenium's keys do not name")
+    return SELENIUM_KEYS[row["key"]], HELD_KEYS.get(row["held"])
+
 
 READ_SCREEN = """
 const rows = [...document.querySelectorAll('#screen > .row')].map(row => row.textContent);
@@ -184,13 +206,15 @@ class Browser:
             name = item[1:] if item.startswith("@") and len(item) > 1 else None
             if name is None:
                 actions.send_keys(item)
-            elif name in SELENIUM_KEYS:
-                actions.send_keys(SELENIUM_KEYS[name])
-            elif name in CTRL_KEYS or name.startswith("Ctrl-"):
-                key = CTRL_KEYS.get(name) or name[len("Ctrl-"):].lower()
-                actions.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL)
+            elif name.startswith("Ctrl-"):
+                letter = name[len("Ctrl-") :].lower()
+                actions.key_down(Keys.CONTROL).send_keys(letter).key_up(Keys.CONTROL)
             else:
-                raise ValueError(f"no such key: {item}")
+                key, held = selenium_key(name)
+                if held:
+                    actions.key_down(held).send_keys(key).key_up(held)
+                else:
+                    actions.send_keys(key)
         actions.perform()
 
     def wait_until(self, what, check):

@@ -3,9 +3,11 @@
 // does not have, as JSON the tests compare the page with cell for cell.
 //
 //   web_expected_screens [--first-key-at-poll N] ITEM...
+//   web_expected_screens --page-keys
 //
-// An ITEM is text, typed one key per character, or @NAME for one key:
-// @Enter, @Esc, @Left, @Insert, @F5, @Ctrl-C (any letter), and so on; after
+// An ITEM is text, typed one key per character, or @NAME for one key, by
+// its name in the console's named keys or the page's control keys: @Enter,
+// @Esc, @Left, @Insert, @F5, @CtrlEnd, or @Ctrl-C (any letter); after
 // @Later the keys are pressed only once the program has read all keys before
 // them (so that the fatal stop's discard leaves them alone). By
 // default every key is there from the start, so a first key at the menu is
@@ -17,8 +19,10 @@
 //
 // "screens" holds the one screen the program waits at or, at the menu, each
 // screen of one pass of the blinking prompt; "ended" says that the program
-// ended instead; "bells" counts every bell of the run.
+// ended instead; "bells" counts every bell of the run. --page-keys prints
+// the browser key that sends each named item (see PrintPageKeys).
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -28,8 +32,10 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/named_keys.h"
 #include "shell/game_flow.h"
 #include "testing/headless_platform.h"
+#include "web/page_keys.h"
 #include "web/screen_cells.h"
 
 namespace numbra::web {
@@ -38,28 +44,24 @@ namespace {
 using test_support::HeadlessPlatform;
 using test_support::ScriptEnded;
 
-const std::map<std::string, std::string>& NamedKeys() {
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// The key items: the console's named keys and the page's control keys, by
+// their names in the two halves, and Ctrl with any letter.
+const std::map<std::string, std::string>& KeyItems() {
   static const std::map<std::string, std::string> named = [] {
-    std::map<std::string, std::string> keys = {{"Enter", keys::Enter},
-                                               {"Backspace", keys::Backspace},
-                                               {"Tab", keys::Tab},
-                                               {"Esc", keys::Escape},
-                                               {"Up", keys::Up},
-                                               {"Down", keys::Down},
-                                               {"Left", keys::Left},
-                                               {"Right", keys::Right},
-                                               {"Home", keys::Home},
-                                               {"End", keys::End},
-                                               {"PageUp", keys::PageUp},
-                                               {"PageDown", keys::PageDown},
-                                               {"Insert", keys::Insert},
-                                               {"Delete", keys::Delete},
-                                               {"CtrlLeft", keys::CtrlLeft},
-                                               {"CtrlRight", keys::CtrlRight},
-                                               {"CtrlEnd", keys::CtrlEnd},
-                                               {"CtrlHome", keys::CtrlHome},
-                                               {"ShiftTab", keys::ScanCodeKey(15)}};
-    for (int n = 1; n <= 12; ++n) keys.emplace("F" + std::to_string(n), keys::Function(n));
+    std::map<std::string, std::string> keys;
+    for (const NamedKey& key : numbra::NamedKeys()) keys.emplace(key.name, key.Text());
+    for (const PageControlKey& control : PageControlKeys()) {
+      keys.emplace(control.key.name, control.text);
+    }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       keys.emplace(std::string("Ctrl-") + letter, keys::Ctrl(letter));
     }
@@ -68,10 +70,34 @@ const std::map<std::string, std::string>& NamedKeys() {
   return named;
 }
 
+// The browser key of each named item, for the tests to type it with:
+// {"Left": {"key": "ArrowLeft", "held": ""}, ..., "CtrlBreak": null}.
+void PrintPageKeys() {
+  std::vector<PageKey> rows;
+  for (const PageControlKey& control : PageControlKeys()) rows.push_back(control.key);
+  for (const NamedKey& console : numbra::NamedKeys()) {
+    const PageKey* key = PageKeyCalled(console.name);
+    rows.push_back(key != nullptr ? *key : PageKey{console.name, {}});
+  }
+  std::cout << "{";
+  bool first = true;
+  for (const PageKey& key : rows) {
+    std::cout << (first ? "" : ", ") << Quoted(std::string(key.name)) << ": ";
+    if (key.Sent()) {
+      std::cout << "{\"key\": " << Quoted(std::string(key.domKey))
+                << ", \"held\": " << Quoted(HeldKeyName(key.held)) << "}";
+    } else {
+      std::cout << "null";
+    }
+    first = false;
+  }
+  std::cout << "}\n";
+}
+
 std::optional<std::vector<std::string>> KeysOf(const std::string& item) {
   if (item.size() > 1 && item[0] == '@') {
-    const auto found = NamedKeys().find(item.substr(1));
-    if (found == NamedKeys().end()) return std::nullopt;
+    const auto found = KeyItems().find(item.substr(1));
+    if (found == KeyItems().end()) return std::nullopt;
     return std::vector<std::string>{found->second};
   }
   std::vector<std::string> keys;
@@ -114,15 +140,6 @@ class StoppingPlatform : public HeadlessPlatform {
   Screen last_;
 };
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 void PrintScreen(const Screen& screen) {
   std::cout << "{\"rows\": [";
   for (int row = 1; row <= Screen::Rows; ++row) {
@@ -134,6 +151,10 @@ void PrintScreen(const Screen& screen) {
 }
 
 int Run(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--page-keys") {
+    PrintPageKeys();
+    return 0;
+  }
   StoppingPlatform platform;
   int arg = 1;
   std::int64_t firstPoll = 0;

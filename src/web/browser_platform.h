@@ -10,6 +10,7 @@
 
 #include "console/platform.h"
 #include "console/screen.h"
+#include "web/page_keys.h"
 
 namespace numbra::web {
 
@@ -36,7 +37,6 @@ class BrowserPlatform : public Platform {
 
 // The console's key text for a code from the page: a character's code, or
 // SpecialKeyBase plus a PC scan code; nothing for a code that is neither.
-inline constexpr int SpecialKeyBase = 256;
 std::optional<std::string> KeyFromPage(int code);
 
 // Tells the page that the program has ended and waits until the player asks

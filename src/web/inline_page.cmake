@@ -1,14 +1,15 @@
 # Writes the page: its style and scripts in place of their markers, the
-# title screen the engine draws (TITLE_TOOL's output) in place of the
-# screen's rows, and the size and digest of the module's two files in place
-# of the loader's empty record.
+# scripts preceded by the key map that KEY_MAP_TOOL writes, the title screen
+# the engine draws (TITLE_TOOL's output) in place of the screen's rows, and
+# the size and digest of the module's two files in place of the loader's
+# empty record.
 #   cmake -DPAGE=index.html -DSTYLE=page.css -DSCRIPTS="page.js;load.js"
-#         -DTITLE_TOOL="node;web_title_screen.js" -DSITE=site -DOUT=site/index.html
-#         -P inline_page.cmake
+#         -DKEY_MAP_TOOL="node;page_key_map.js" -DTITLE_TOOL="node;web_title_screen.js"
+#         -DSITE=site -DOUT=site/index.html -P inline_page.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/site_files.cmake)
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
-set(script "")
+execute_process(COMMAND ${KEY_MAP_TOOL} OUTPUT_VARIABLE script COMMAND_ERROR_IS_FATAL ANY)
 foreach(part IN LISTS SCRIPTS)
   file(READ ${part} text)
   string(APPEND script "${text}")
