@@ -30,10 +30,18 @@ memcheck=(valgrind --tool=memcheck --leak-check=full
   --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=1
   --suppressions="$(pwd)/scripts/memcheck.supp")
 
+# The terminal's end guard, signal watch and start are tested in children
+# that end by a signal or by _exit with the guard's thread still waiting, on
+# the guard's own half-second bound: under memcheck the thread's stack reads
+# as possibly lost and the bound passes before the slowed child has ended.
+# They run in the normal and the sanitized builds; the game itself runs under
+# memcheck below, where the guard and the signals do their real work.
+forking_tests='-EndGuard.*:SignalWatch.*:RunInTerminal.*'
 for tests in build/numbra_tests build/tools/numbra_tools_tests; do
   log="$logs/${tests##*/}.log"
   numbra_say "$tests under valgrind memcheck (log: $log)"
-  if ! "${memcheck[@]}" --log-file="$log" "$tests" --gtest_brief=1; then
+  if ! "${memcheck[@]}" --log-file="$log" "$tests" --gtest_brief=1 \
+    --gtest_filter="$forking_tests"; then
     cat "$log" >&2
     numbra_say "memcheck found errors or leaks in $tests (the log is above)"
     exit 1
