@@ -170,10 +170,14 @@ class LoadFailureTest(unittest.TestCase):
         self.assertEqual(self.browser.screen()["rows"], title_screen())
         return self.browser.status()
 
-    def retry_brings_the_game_back(self):
+    def retry_brings_the_game_back(self, by_key=False):
         self.server.clear()
         self.browser.cdp("Network.setBlockedURLs", urls=[])
-        self.browser.driver.find_element(By.CSS_SELECTOR, "#status button").click()
+        if by_key:
+            # Retry has the focus, so Enter presses it.
+            self.browser.press("@Enter")
+        else:
+            self.browser.driver.find_element(By.CSS_SELECTOR, "#status button").click()
         # The key typed before the failure is the menu's first poll's (seed 10).
         self.browser.wait_for_screens(expected(*MENU))
         scripts = [m for m in self.browser.console_messages() if m.get("source") != "network"]
@@ -210,7 +214,7 @@ class LoadFailureTest(unittest.TestCase):
     def test_numbra_wasm_that_stalls_is_given_up_after_10_seconds(self):
         self.server.faults["numbra.wasm"] = self.server.stall_after(site_file("numbra.wasm"))
         self.assertIn("numbra.wasm has sent nothing for 10 seconds", self.failure_after(10, 13))
-        self.retry_brings_the_game_back()
+        self.retry_brings_the_game_back(by_key=True)
 
     def test_numbra_js_that_stalls_is_given_up_after_30_seconds(self):
         self.server.faults["numbra.js"] = self.server.silence()

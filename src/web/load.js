@@ -48,7 +48,11 @@
   function showFailure(failure) {
     screen.dataset.state = "failed";
     status.replaceChildren("numbra could not be loaded: " + failure.message + " ");
-    if (failure.canRetry) status.append(retry);
+    if (failure.canRetry) {
+      status.append(retry);
+      // The keyboard reaches it at once: Tab is one of the game's keys.
+      retry.focus({ preventScroll: true });
+    }
     refit();
   }
 

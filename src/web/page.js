@@ -448,6 +448,10 @@ const numbraPage = (() => {
     "keydown",
     (event) => {
       allowSound();
+      // Enter and Space on one of the page's own buttons (Retry after a
+      // failed load) press it, as on any page; every other key is the game's.
+      const onButton = event.target instanceof HTMLButtonElement;
+      if (onButton && (event.key === "Enter" || event.key === " ")) return;
       const code = keyCode(event);
       if (code === null) return;
       event.preventDefault();
