@@ -132,6 +132,15 @@ def last_of(output, sequences):
     return max(output.rfind(sequence) for sequence in sequences)
 
 
+def given_back_so_far(output):
+    """Whether the output leaves the cursor visible and the keypad numeric,
+    in xterm's sequences, which start() asks for: cnorm and civis, rmkx and
+    smkx."""
+    shown = last_of(output, [b"\x1b[?25h"]) > last_of(output, [b"\x1b[?25l"])
+    numeric = last_of(output, [b"\x1b>", b"\x1b[?1l"]) > last_of(output, [b"\x1b=", b"\x1b[?1h"])
+    return shown, numeric
+
+
 def given_back(numbra):
     game, master, slave, modes = start(numbra)
     to_name_prompt(master)
@@ -141,11 +150,15 @@ def given_back(numbra):
     if not ended:
         game.kill()
     game.wait()
-    # The terminal reads again: what arrives now is what it is left with.
-    output = drain(master, 0.5)
-    # xterm's, which start() asks for: cnorm and civis, rmkx and smkx.
-    shown = last_of(output, [b"\x1b[?25h"]) > last_of(output, [b"\x1b[?25l"])
-    numeric = last_of(output, [b"\x1b>", b"\x1b[?1l"]) > last_of(output, [b"\x1b=", b"\x1b[?1h"])
+    # The terminal reads again: what arrives now is what it is left with. The
+    # end's sequences may come from the guard's helper once there is room,
+    # which on a loaded machine can take a while; anything after them counts.
+    output = b""
+    deadline = time.monotonic() + 5
+    while not all(given_back_so_far(output)) and time.monotonic() < deadline:
+        output += drain(master, 0.1)
+    output += drain(master, 0.2)
+    shown, numeric = given_back_so_far(output)
     restored = termios.tcgetattr(slave) == modes
     print(f"the terminal reading again after the forced end: cursor "
           f"{'visible' if shown else 'HIDDEN'}, keypad {'numeric' if numeric else 'NOT numeric'}, "

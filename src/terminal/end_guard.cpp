@@ -31,9 +31,22 @@ pthread_t guard;
 std::string terminalReset;
 std::string terminalPath;
 
+// The game's thread, whose write to a terminal that does not read is what
+// hangs. The guard breaks that write off with a signal whose handler then
+// holds the thread still, so that the game neither writes nor ends while the
+// guard gives the terminal back and ends it.
+pthread_t gameThread;
+void HoldStill(int) {
+  for (;;) pause();
+}
+
 // How long the helper waits for a stalled terminal to take what gives it
 // back.
 constexpr unsigned HelperSeconds = 60;
+// How often, and how far apart, the guard tries to write what gives the
+// terminal back while the game's broken-off write lets go of the terminal.
+constexpr int ResetTries = 20;
+constexpr long ResetTryGapNs = 5000000L;
 
 bool EndBegun() {
   return endSignal.load() != 0 || endStatus.load() >= 0;
@@ -81,27 +94,40 @@ bool TakesOutput(int terminal) {
   return poll(&room, 1, 0) == 1 && (room.revents & POLLOUT) != 0;
 }
 
-// The game's own writes go nowhere from now on: the one that hung would
-// otherwise come between. Then a terminal that has stopped reading loses
-// what the kernel still holds for it (so the last screen is lost), and
-// either kind gets, after whatever it has, what ends a control sequence cut
-// short and then its cursor, its keypad and plain text back, in a write that
-// does not wait; what it cannot take yet is handed to a helper that waits
-// for it.
+// The game's own writes go nowhere from now on, and the one under way is
+// broken off, the game's thread held still: until that write lets go, the
+// kernel keeps every other write out of the terminal, and it would refill
+// what a flush frees. Then a terminal that
+// has stopped reading loses what the kernel still holds for it (so the last
+// screen is lost), and either kind gets, after whatever it has, what ends a
+// control sequence cut short and then its cursor, its keypad and plain text
+// back, in writes that do not wait; what it cannot take yet is handed to a
+// helper that waits for it.
 void GiveTerminalBack() {
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (nowhere >= 0) {
     dup2(nowhere, STDOUT_FILENO);
     close(nowhere);
   }
+  pthread_kill(gameThread, SIGRTMIN);
   if (terminalPath.empty()) return;
   // A file description of its own, so that O_NONBLOCK is never the shell's.
   const int terminal = open(terminalPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (terminal < 0) return;
-  if (!TakesOutput(terminal)) tcflush(terminal, TCOFLUSH);
   std::string_view left = terminalReset;
-  const ssize_t written = write(terminal, left.data(), left.size());
-  if (written > 0) left.remove_prefix(static_cast<std::size_t>(written));
+  for (int tries = 0; tries < ResetTries && !left.empty(); ++tries) {
+    // Only before the first byte of the reset: a flush later would cut it.
+    if (left.size() == terminalReset.size() && !TakesOutput(terminal)) {
+      tcflush(terminal, TCOFLUSH);
+    }
+    const ssize_t written = write(terminal, left.data(), left.size());
+    if (written > 0) {
+      left.remove_prefix(static_cast<std::size_t>(written));
+    } else {
+      const timespec gap = {0, ResetTryGapNs};
+      nanosleep(&gap, nullptr);
+    }
+  }
   if (!left.empty()) HandOverToHelper(terminal, left);
   close(terminal);
 }
@@ -156,6 +182,12 @@ EndGuard::~EndGuard() {
 
 std::string EndGuard::Start(const termios& shellModes) {
   modes = shellModes;
+  gameThread = pthread_self();
+  struct sigaction breakOff {};
+  breakOff.sa_handler = HoldStill;
+  sigemptyset(&breakOff.sa_mask);
+  if (sigaction(SIGRTMIN, &breakOff, nullptr) != 0)
+    return std::string("cannot catch a signal: ") + std::strerror(errno);
   char path[256];
   if (ttyname_r(STDOUT_FILENO, path, sizeof path) == 0) terminalPath = path;
   if (sem_init(&wake, 0, 0) != 0)
