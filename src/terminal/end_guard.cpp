@@ -109,7 +109,12 @@ void GiveTerminalBack() {
     dup2(nowhere, STDOUT_FILENO);
     close(nowhere);
   }
-  pthread_kill(gameThread, SIGRTMIN);
+  // Taken over only now: until the end is forced, the signal ends the game
+  // cleanly, as the other real-time signals do.
+  struct sigaction holdStill {};
+  holdStill.sa_handler = HoldStill;
+  sigemptyset(&holdStill.sa_mask);
+  if (sigaction(SIGRTMIN, &holdStill, nullptr) == 0) pthread_kill(gameThread, SIGRTMIN);
   if (terminalPath.empty()) return;
   // A file description of its own, so that O_NONBLOCK is never the shell's.
   const int terminal = open(terminalPath.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -183,11 +188,6 @@ EndGuard::~EndGuard() {
 std::string EndGuard::Start(const termios& shellModes) {
   modes = shellModes;
   gameThread = pthread_self();
-  struct sigaction breakOff {};
-  breakOff.sa_handler = HoldStill;
-  sigemptyset(&breakOff.sa_mask);
-  if (sigaction(SIGRTMIN, &breakOff, nullptr) != 0)
-    return std::string("cannot catch a signal: ") + std::strerror(errno);
   char path[256];
   if (ttyname_r(STDOUT_FILENO, path, sizeof path) == 0) terminalPath = path;
   if (sem_init(&wake, 0, 0) != 0)
