@@ -168,6 +168,16 @@ expect_shell_back() {
   wait_until "a visible cursor" cursor_visible
 }
 
+# At the name prompt with AB typed: one more key still reaches the line,
+# and SIGTERM then ends the game as a signal ends it.
+typing_goes_on_then_sigterm_ends() {
+  keys C
+  wait_for_text "WHAT IS YOUR NAME? ABC"
+  kill -TERM "$(game_pid)"
+  wait_for_exit
+  expect_status 143
+}
+
 signal_number() { kill -l "$1"; }
 
 # The process has stopped (state T in /proc).

@@ -165,11 +165,7 @@ case_starting_in_huge_windows() {
     start_in_window_of $size
     expect_peak_within "$small"
     set_terminal_size 25 80
-    keys C
-    wait_for_text "WHAT IS YOUR NAME? ABC"
-    kill -TERM "$(game_pid)"
-    wait_for_exit
-    expect_status 143
+    typing_goes_on_then_sigterm_ends
     expect_modes_restored
     cleanup
   done

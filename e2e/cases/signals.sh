@@ -71,11 +71,7 @@ stopped_and_continued() {
   else
     wait_for_screen "$before"
     wait_until "a visible cursor" cursor_visible
-    keys C
-    wait_for_text "WHAT IS YOUR NAME? ABC"
-    kill -TERM "$(game_pid)"
-    wait_for_exit
-    expect_status 143
+    typing_goes_on_then_sigterm_ends
   fi
   expect_modes_restored
 }

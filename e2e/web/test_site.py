@@ -6,12 +6,12 @@ be installed."""
 
 import functools
 import html
-import importlib.util
 import json
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -25,15 +25,9 @@ from browser import Browser, Server, expected
 MENU = ["1"]
 WEB_SOURCES = os.path.dirname(os.environ["NUMBRA_SERVE"])
 
-
-def load_serve_module():
-    spec = importlib.util.spec_from_file_location("serve", os.environ["NUMBRA_SERVE"])
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-serve = load_serve_module()
+# The tests' server is ./play --web's own, with faults put in.
+sys.path.insert(0, WEB_SOURCES)
+import serve  # noqa: E402
 
 
 def copy_of_site():
